@@ -1,0 +1,39 @@
+#include "teamdata/TeamFile.h"
+
+#include <algorithm>
+#include <array>
+#include <span>
+
+namespace drib {
+
+TeamFile DecodeTeamFile(const Bytes& bytes) {
+  TeamFile file;
+  const std::size_t count = bytes.size() > TeamFile::kCountOffset ? bytes[TeamFile::kCountOffset] : 0;
+  file.teams.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    std::array<std::uint8_t, TeamRecord::kSize> image{};
+    const std::size_t start = TeamFile::RecordOffset(i);
+    if (start < bytes.size()) {
+      const std::size_t available = std::min(TeamRecord::kSize, bytes.size() - start);
+      std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(start), available, image.begin());
+    }
+    file.teams.push_back(TeamRecord::FromBytes(image));
+  }
+  return file;
+}
+
+void EncodeTeamFile(const TeamFile& file, Bytes& image) {
+  const std::size_t count = std::min(file.teams.size(), TeamFile::kMaxTeams);
+  const std::size_t needed = TeamFile::RecordOffset(count);
+  if (image.size() < needed) image.resize(needed, 0);
+  image[TeamFile::kCountOffset] = static_cast<std::uint8_t>(count);
+  for (std::size_t i = 0; i < count; ++i)
+    file.teams[i].WriteTo(std::span<std::uint8_t, TeamRecord::kSize>(image.data() + TeamFile::RecordOffset(i),
+                                                                      TeamRecord::kSize));
+}
+
+bool IsPackedFile(const Bytes& start) {
+  return start.size() >= 3 && start[0] == 'R' && start[1] == 'N' && start[2] == 'C';
+}
+
+}  // namespace drib

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "common/Bytes.h"
+#include "teamdata/TeamRecord.h"
+
+namespace drib {
+
+// A team data file: offset 0 is not the editor's, offset 1 counts the teams,
+// the 684-byte team records follow from offset 2.
+struct TeamFile {
+  static constexpr std::size_t kCountOffset = 1;
+  static constexpr std::size_t kRecordsOffset = 2;
+  static constexpr std::size_t kMaxTeams = 255;
+
+  std::vector<TeamRecord> teams;
+
+  std::size_t teamCount() const { return teams.size(); }
+  static std::size_t RecordOffset(std::size_t team) { return kRecordsOffset + team * TeamRecord::kSize; }
+};
+
+// Bytes missing at the end of a short file read as zero; bytes after the last record are ignored.
+TeamFile DecodeTeamFile(const Bytes& bytes);
+
+// Writes the count and every record into `image` (grown with zeros when
+// shorter); offset 0 and the bytes after the last record are left as they are.
+void EncodeTeamFile(const TeamFile& file, Bytes& image);
+
+// An Amiga-packed file begins with the characters "RNC".
+bool IsPackedFile(const Bytes& start);
+
+}  // namespace drib

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "shell/ProfileFile.h"
+#include "shell/Settings.h"
+#include "support/TempDir.h"
+
+namespace drib {
+namespace {
+
+using testing::ReadText;
+using testing::TempDir;
+using testing::WriteText;
+
+TEST(ReadSetting, MissingFileSectionOrKeyReadsEmpty) {
+  TempDir dir;
+  EXPECT_EQ(ReadSetting(dir.path(), kSettingsSection), "");
+  WriteText(dir / "config.ini", "[other]\r\nfilepath=x\r\n[settings]\r\nname=y\r\n");
+  EXPECT_EQ(ReadSetting(dir.path(), kSettingsSection), "");
+  EXPECT_EQ(ReadSetting(dir.path(), kPcExeSection), "");
+}
+
+TEST(ReadSetting, MatchesNamesWithoutRegardToCaseAndReadsCrlfAndLf) {
+  TempDir dir;
+  WriteText(dir / "config.ini",
+            "[Settings]\r\nFILEPATH=C:\\DRIB\\DATA\\\r\n"
+            "[pc exe path]\nfilepath = C:\\DRIB\\drb.exe \n"
+            "[AMIGA EXE Path]\r\nFilePath=\"/home/me/DRIB2\"");
+  EXPECT_EQ(ReadSetting(dir.path(), kSettingsSection), "C:\\DRIB\\DATA\\");
+  EXPECT_EQ(ReadSetting(dir.path(), kPcExeSection), "C:\\DRIB\\drb.exe");
+  EXPECT_EQ(ReadSetting(dir.path(), kAmigaExeSection), "/home/me/DRIB2");
+}
+
+TEST(ReadSetting, ReadsAtMost749Characters) {
+  TempDir dir;
+  WriteText(dir / "config.ini", "[settings]\r\nfilepath=" + std::string(800, 'x') + "\r\n");
+  EXPECT_EQ(ReadSetting(dir.path(), kSettingsSection), std::string(749, 'x'));
+}
+
+TEST(ReadSetting, FirstSectionAndKeyWin) {
+  TempDir dir;
+  WriteText(dir / "config.ini", "[settings]\nfilepath=one\nFILEPATH=two\n[SETTINGS]\nfilepath=three\n");
+  EXPECT_EQ(ReadSetting(dir.path(), kSettingsSection), "one");
+}
+
+TEST(WriteSetting, CreatesTheFileInProfileFormat) {
+  TempDir dir;
+  ASSERT_EQ(WriteSetting(dir.path(), "/data/", kSettingsSection), std::nullopt);
+  ASSERT_EQ(WriteSetting(dir.path(), "", kAmigaExeSection), std::nullopt);
+  EXPECT_EQ(ReadText(dir / "config.ini"), "[settings]\r\nFILEPATH=/data/\r\n[AMIGA EXE Path]\r\nFILEPATH=\r\n");
+}
+
+TEST(WriteSetting, ReplacesOneKeyAndKeepsEveryOtherLine) {
+  TempDir dir;
+  const std::string before =
+      "; written by another program\r\n"
+      "[Settings]\r\n"
+      "filepath=C:\\OLD\\\r\n"
+      "colour=blue\r\n"
+      "\r\n"
+      "[PC EXE Path]\r\n"
+      "filepath=C:\\DRIB\\drb.exe\r\n";
+  WriteText(dir / "config.ini", before);
+  ASSERT_EQ(WriteSetting(dir.path(), "D:\\NEW\\", kSettingsSection), std::nullopt);
+  EXPECT_EQ(ReadText(dir / "config.ini"),
+            "; written by another program\r\n"
+            "[Settings]\r\n"
+            "FILEPATH=D:\\NEW\\\r\n"
+            "colour=blue\r\n"
+            "\r\n"
+            "[PC EXE Path]\r\n"
+            "filepath=C:\\DRIB\\drb.exe\r\n");
+}
+
+TEST(WriteSetting, AddsAKeyToTheEndOfItsSectionAndANewSectionAtTheEnd) {
+  TempDir dir;
+  WriteText(dir / "config.ini", "[settings]\nother=1\n\n[PC EXE Path]\nfilepath=a");
+  ASSERT_EQ(WriteSetting(dir.path(), "/d/", kSettingsSection), std::nullopt);
+  ASSERT_EQ(WriteSetting(dir.path(), "/a", kAmigaExeSection), std::nullopt);
+  EXPECT_EQ(ReadText(dir / "config.ini"),
+            "[settings]\nother=1\nFILEPATH=/d/\n\n[PC EXE Path]\nfilepath=a\n[AMIGA EXE Path]\nFILEPATH=/a\n");
+  EXPECT_EQ(ReadSetting(dir.path(), kPcExeSection), "a");
+}
+
+TEST(ProfileFile, RoundTripsCodePageBytes) {
+  TempDir dir;
+  const std::string value = "C:\\M\xDCLLER\\DATA\\";
+  ASSERT_EQ(WriteProfileString(dir / "x.ini", "s", "k", value), std::nullopt);
+  EXPECT_EQ(ReadProfileString(dir / "x.ini", "S", "K"), value);
+}
+
+}  // namespace
+}  // namespace drib

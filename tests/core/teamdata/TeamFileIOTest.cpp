@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+
+#ifndef _WIN32
+#include <sys/resource.h>
+#endif
+
+#include "DemoData.h"
+#include "support/TempDir.h"
+#include "teamdata/TeamFileIO.h"
+
+namespace drib {
+namespace {
+
+using testing::ReadBytes;
+using testing::TempDir;
+using testing::WriteBytes;
+namespace fs = std::filesystem;
+
+TEST(ReadTeamFile, DecodesAPlainFile) {
+  TempDir dir;
+  WriteBytes(dir / "TEAM.008", demo::MakeTeamFileBytes(8, 3, 1));
+  const Expected<TeamFileRead> read = ReadTeamFile(dir / "TEAM.008");
+  ASSERT_TRUE(read.ok()) << read.error().reason;
+  EXPECT_FALSE(read.value().packed);
+  EXPECT_EQ(read.value().file.teamCount(), 3u);
+  EXPECT_EQ(read.value().file.teams[1].countryNumber(), 8);
+}
+
+TEST(ReadTeamFile, NotesAPackedFileWithoutDecodingIt) {
+  TempDir dir;
+  WriteBytes(dir / "TEAM.008", {'R', 'N', 'C', 1, 0, 0, 0, 9});
+  const Expected<TeamFileRead> read = ReadTeamFile(dir / "TEAM.008");
+  ASSERT_TRUE(read.ok());
+  EXPECT_TRUE(read.value().packed);
+  EXPECT_EQ(read.value().file.teamCount(), 0u);
+}
+
+TEST(ReadTeamFile, ReportsAMissingFileOrAFolder) {
+  TempDir dir;
+  const Expected<TeamFileRead> missing = ReadTeamFile(dir / "TEAM.999");
+  ASSERT_FALSE(missing.ok());
+  EXPECT_NE(missing.error().reason, "");
+  EXPECT_NE(missing.error().path.find("TEAM.999"), std::string::npos);
+  fs::create_directory(dir / "TEAM.001");
+  EXPECT_FALSE(ReadTeamFile(dir / "TEAM.001").ok());
+}
+
+TEST(WriteTeamFile, WritesCountAndRecordsAndKeepsOffsetZeroAndTail) {
+  TempDir dir;
+  Bytes original = demo::MakeTeamFileBytes(8, 3, 2);
+  original[0] = 0x77;
+  original.insert(original.end(), {0xDE, 0xAD, 0xBE, 0xEF});
+  WriteBytes(dir / "TEAM.008", original);
+
+  TeamFile file = ReadTeamFile(dir / "TEAM.008").value().file;
+  file.teams[0].setCoachName("NEW COACH");
+  ASSERT_EQ(WriteTeamFile(dir / "TEAM.008", file), std::nullopt);
+
+  const Bytes saved = ReadBytes(dir / "TEAM.008");
+  ASSERT_EQ(saved.size(), original.size());
+  EXPECT_EQ(saved[0], 0x77);
+  EXPECT_EQ(saved[1], 3);
+  EXPECT_TRUE(std::equal(saved.end() - 4, saved.end(), original.end() - 4));
+  std::size_t differing = 0;
+  for (std::size_t i = 0; i < saved.size(); ++i) differing += saved[i] != original[i];
+  EXPECT_GT(differing, 0u);
+  EXPECT_LE(differing, TeamRecord::kCoachNameWidth);
+  EXPECT_EQ(DecodeTeamFile(saved).teams[0].coachName(), "NEW COACH");
+}
+
+TEST(WriteTeamFile, KeepsThePermissionBitsAndLeavesNoTemporaryFile) {
+  TempDir dir;
+  WriteBytes(dir / "TEAM.013", demo::MakeTeamFileBytes(13, 2, 4));
+  fs::permissions(dir / "TEAM.013", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  ASSERT_EQ(WriteTeamFile(dir / "TEAM.013", demo::MakeTeamFile(13, 2, 5)), std::nullopt);
+  EXPECT_EQ(fs::status(dir / "TEAM.013").permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+}
+
+TEST(WriteTeamFile, RefusesAReadOnlyFileAndLeavesItIntact) {
+  TempDir dir;
+  const Bytes original = demo::MakeTeamFileBytes(8, 2, 3);
+  WriteBytes(dir / "TEAM.008", original);
+  fs::permissions(dir / "TEAM.008", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  const std::optional<IoError> error = WriteTeamFile(dir / "TEAM.008", demo::MakeTeamFile(8, 2, 99));
+  ASSERT_TRUE(error.has_value());
+  EXPECT_NE(error->reason.find("read-only"), std::string::npos);
+  EXPECT_EQ(ReadBytes(dir / "TEAM.008"), original);
+}
+
+TEST(WriteTeamFile, CreatesAMissingFileAndReportsAMissingFolder) {
+  TempDir dir;
+  ASSERT_EQ(WriteTeamFile(dir / "TEAM.074", demo::MakeTeamFile(74, 1, 1)), std::nullopt);
+  EXPECT_EQ(ReadBytes(dir / "TEAM.074").size(), 2u + 684);
+  EXPECT_EQ(ReadBytes(dir / "TEAM.074")[0], 0);
+  const std::optional<IoError> error = WriteTeamFile(dir / "gone" / "TEAM.074", demo::MakeTeamFile(74, 1, 1));
+  ASSERT_TRUE(error.has_value());
+  EXPECT_NE(error->reason, "");
+}
+
+#ifndef _WIN32
+// A file-size limit makes the write fail half-way, as a full disk would.
+TEST(WriteTeamFile, AShortWriteReportsWhyAndLeavesTheOldFile) {
+  TempDir dir;
+  const Bytes original = demo::MakeTeamFileBytes(8, 1, 3);
+  WriteBytes(dir / "TEAM.008", original);
+
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit saved{};
+  getrlimit(RLIMIT_FSIZE, &saved);
+  rlimit small = saved;
+  small.rlim_cur = 1000;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const std::optional<IoError> error = WriteTeamFile(dir / "TEAM.008", demo::MakeTeamFile(8, 3, 7));
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, SIG_DFL);
+
+  ASSERT_TRUE(error.has_value());
+  EXPECT_NE(error->reason, "");
+  EXPECT_EQ(ReadBytes(dir / "TEAM.008"), original);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1)
+      << "the temporary file must be removed";
+}
+
+TEST(WriteTeamFile, WritesThroughASymbolicLink) {
+  TempDir dir;
+  WriteBytes(dir / "real.dat", demo::MakeTeamFileBytes(8, 1, 3));
+  fs::create_symlink(dir / "real.dat", dir / "TEAM.008");
+  ASSERT_EQ(WriteTeamFile(dir / "TEAM.008", demo::MakeTeamFile(8, 2, 7)), std::nullopt);
+  EXPECT_TRUE(fs::is_symlink(dir / "TEAM.008"));
+  EXPECT_EQ(ReadBytes(dir / "real.dat")[1], 2);
+}
+#endif
+
+}  // namespace
+}  // namespace drib
