@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <optional>
 #include <stdexcept>
 
 namespace drib {
@@ -43,6 +44,21 @@ std::size_t Utf8SequenceLength(unsigned char lead) {
   return 0;
 }
 
+// A byte the code page leaves undefined stands for the control character of
+// the same number (as the system's own conversion does), so that every byte
+// survives a round trip through the display.
+void AppendControlCharacter(unsigned char byte, std::string& out) {
+  out.push_back(static_cast<char>(0xC0 | (byte >> 6)));
+  out.push_back(static_cast<char>(0x80 | (byte & 0x3F)));
+}
+
+std::optional<char> ControlCharacterByte(std::string_view sequence) {
+  if (sequence.size() != 2 || static_cast<unsigned char>(sequence[0]) != 0xC2) return std::nullopt;
+  const auto second = static_cast<unsigned char>(sequence[1]);
+  if (second < 0x80 || second > 0x9F) return std::nullopt;
+  return static_cast<char>(second);
+}
+
 }  // namespace
 
 std::string CodePageToUtf8(std::string_view raw, const char* codePage) {
@@ -53,7 +69,7 @@ std::string CodePageToUtf8(std::string_view raw, const char* codePage) {
     if (static_cast<unsigned char>(c) < 0x80) {
       out.push_back(c);
     } else if (!converter.Convert(std::string_view(&c, 1), out)) {
-      out += "\xEF\xBF\xBD";
+      AppendControlCharacter(static_cast<unsigned char>(c), out);
     }
   }
   return out;
@@ -72,7 +88,7 @@ std::string Utf8ToCodePage(std::string_view utf8, const char* codePage) {
     if (length == 1) {
       out.push_back(utf8[i]);
     } else if (!converter.Convert(utf8.substr(i, length), out)) {
-      out.push_back('?');
+      out.push_back(ControlCharacterByte(utf8.substr(i, length)).value_or('?'));
     }
     i += length;
   }

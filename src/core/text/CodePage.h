@@ -8,7 +8,8 @@ namespace drib {
 // The single-byte code page of the game's text fields.
 inline constexpr const char* kDefaultCodePage = "WINDOWS-1252";
 
-// Code-page bytes to UTF-8. Bytes the code page leaves undefined become U+FFFD.
+// Code-page bytes to UTF-8. A byte the code page leaves undefined becomes the
+// control character of the same number and converts back to that byte.
 std::string CodePageToUtf8(std::string_view raw, const char* codePage = kDefaultCodePage);
 
 // UTF-8 to code-page bytes, one per character. Characters the code page

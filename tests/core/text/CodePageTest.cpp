@@ -24,7 +24,14 @@ TEST(CodePage, Windows1252ToUtf8AndBack) {
 TEST(CodePage, UnmappableCharactersBecomeQuestionMarksOrReplacement) {
   EXPECT_EQ(Utf8ToCodePage("A\xE4\xB8\xAD" "B"), "A?B");  // a CJK character has no byte here
   EXPECT_EQ(Utf8ToCodePage("A\xFF" "B"), "AB");           // not UTF-8 at all
-  EXPECT_EQ(CodePageToUtf8("\x81"), "\xEF\xBF\xBD");      // undefined in the code page
+}
+
+TEST(CodePage, EveryByteSurvivesARoundTrip) {
+  for (int b = 1; b < 256; ++b) {
+    const std::string raw(1, static_cast<char>(b));
+    EXPECT_EQ(Utf8ToCodePage(CodePageToUtf8(raw)), raw) << b;
+  }
+  EXPECT_EQ(CodePageToUtf8("\x81"), "\xC2\x81");  // undefined in the code page
 }
 
 }  // namespace
