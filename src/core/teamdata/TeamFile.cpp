@@ -32,6 +32,13 @@ void EncodeTeamFile(const TeamFile& file, Bytes& image) {
                                                                       TeamRecord::kSize));
 }
 
+std::array<int, 5> CountTeamsByDivision(const TeamFile& file) {
+  std::array<int, 5> counts{};
+  for (const TeamRecord& team : file.teams)
+    if (team.division() < counts.size()) ++counts[team.division()];
+  return counts;
+}
+
 bool IsPackedFile(const Bytes& start) {
   return start.size() >= 3 && start[0] == 'R' && start[1] == 'N' && start[2] == 'C';
 }

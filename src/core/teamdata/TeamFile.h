@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <vector>
 
@@ -27,6 +28,9 @@ TeamFile DecodeTeamFile(const Bytes& bytes);
 // Writes the count and every record into `image` (grown with zeros when
 // shorter); offset 0 and the bytes after the last record are left as they are.
 void EncodeTeamFile(const TeamFile& file, Bytes& image);
+
+// How many teams play in each division 0..4; other division bytes are not counted.
+std::array<int, 5> CountTeamsByDivision(const TeamFile& file);
 
 // An Amiga-packed file begins with the characters "RNC".
 bool IsPackedFile(const Bytes& start);

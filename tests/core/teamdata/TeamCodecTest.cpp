@@ -188,3 +188,19 @@ TEST(Packed, RecognisedByItsFirstThreeBytes) {
 
 }  // namespace
 }  // namespace drib
+
+namespace drib {
+namespace {
+
+TEST(DivisionCounts, CountOnlyDivisionsZeroToFour) {
+  TeamFile file;
+  for (std::uint8_t division : {0, 4, 4, 2, 7, 255, 0}) {
+    TeamRecord team;
+    team.setDivision(division);
+    file.teams.push_back(team);
+  }
+  EXPECT_EQ(CountTeamsByDivision(file), (std::array<int, 5>{2, 0, 1, 0, 2}));
+}
+
+}  // namespace
+}  // namespace drib

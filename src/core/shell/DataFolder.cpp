@@ -1,0 +1,32 @@
+#include "shell/DataFolder.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "teamdata/ReferenceTables.h"
+
+namespace drib {
+namespace {
+std::string UpperCase(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+}  // namespace
+
+DataFolderContents ClassifyDataFolder(std::vector<std::string> fileNames) {
+  // Listings come in no fixed order on every system; file-name order puts the
+  // countries in the order of their file numbers.
+  for (std::string& name : fileNames) name = UpperCase(name) + '\0' + name;
+  std::sort(fileNames.begin(), fileNames.end());
+  DataFolderContents contents;
+  for (const std::string& entry : fileNames) {
+    const std::string upper = entry.substr(0, entry.find('\0'));
+    const std::string original = entry.substr(entry.find('\0') + 1);
+    if (!upper.starts_with("TEAM")) continue;
+    if (original.starts_with("TEAM")) contents.hasTeamFiles = true;
+    if (std::string country = CountryOfFileName(upper); !country.empty()) contents.countries.push_back(country);
+  }
+  return contents;
+}
+
+}  // namespace drib
