@@ -117,7 +117,7 @@ Bytes EncodeBmp8(const Bmp8& image) {
   PutU32(file, kPixelsPerMetre);
   PutU32(file, paletteSize);  // colours used
   PutU32(file, paletteSize);  // colours important
-  for (const Rgb& color : image.palette) {
+  for (const BmpColor& color : image.palette) {
     file.push_back(color.blue);
     file.push_back(color.green);
     file.push_back(color.red);

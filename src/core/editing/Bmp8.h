@@ -10,11 +10,12 @@
 
 namespace drib {
 
-struct Rgb {
+// One palette entry of a bitmap.
+struct BmpColor {
   std::uint8_t red = 0;
   std::uint8_t green = 0;
   std::uint8_t blue = 0;
-  friend bool operator==(const Rgb&, const Rgb&) = default;
+  friend bool operator==(const BmpColor&, const BmpColor&) = default;
 };
 
 // An uncompressed Windows bitmap of 8 bits per pixel: a palette of at most
@@ -22,11 +23,11 @@ struct Rgb {
 struct Bmp8 {
   int width = 0;
   int height = 0;
-  std::vector<Rgb> palette;
+  std::vector<BmpColor> palette;
   Bytes indices;  // width x height, row by row from the top row down
 
   std::uint8_t indexAt(int x, int y) const { return indices[static_cast<std::size_t>(y) * width + x]; }
-  Rgb colorAt(int x, int y) const { return palette[indexAt(x, y)]; }
+  BmpColor colorAt(int x, int y) const { return palette[indexAt(x, y)]; }
 };
 
 // Decodes a whole BMP file image. The palette lies straight after the

@@ -57,7 +57,8 @@ void AppendRncHeader(const RncHeader& header, Bytes& out) {
 
 std::uint16_t RncCrc16(const std::uint8_t* data, std::size_t size) {
   std::uint16_t crc = 0;
-  for (std::size_t i = 0; i < size; ++i) crc = static_cast<std::uint16_t>((crc >> 8) ^ kCrcTable[(crc ^ data[i]) & 0xFF]);
+  for (std::size_t i = 0; i < size; ++i)
+    crc = static_cast<std::uint16_t>((crc >> 8) ^ kCrcTable[(crc ^ data[i]) & 0xFF]);
   return crc;
 }
 

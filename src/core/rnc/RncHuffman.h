@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 
 namespace drib {
@@ -15,11 +16,7 @@ using RncSymbolCounts = std::array<std::uint32_t, kRncSymbolCount>;
 using RncCodeLengths = std::array<std::uint8_t, kRncSymbolCount>;
 using RncCodes = std::array<std::uint16_t, kRncSymbolCount>;
 
-inline int RncValueSymbol(std::uint32_t value) {
-  int width = 0;
-  while (value >> width) ++width;
-  return width;
-}
+inline int RncValueSymbol(std::uint32_t value) { return std::bit_width(value); }
 
 inline int RncExtraBitCount(int symbol) { return symbol >= 2 ? symbol - 1 : 0; }
 

@@ -1,6 +1,101 @@
 #include "shell/frmMain.h"
 
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "shell/AppInfo.h"
+#include "shell/Settings.h"
+#include "shell/TextConvert.h"
+#include "shell/WindowIcon.h"
+#include "teamdata/ReferenceTables.h"
+#include "valuation/PriceTable.h"
+
+namespace {
+
+QString Setting(const char* section) {
+  return QString::fromLocal8Bit(drib::ReadSetting(ToPath(AppInfo::ProgramFolder()), section));
+}
+
+template <class Table>
+QStringList Labels(const Table& table) {
+  QStringList labels;
+  for (std::string_view label : table) labels << QString::fromLatin1(label.data(), static_cast<int>(label.size()));
+  return labels;
+}
+
+}  // namespace
+
 frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
   setObjectName("frmMain");
-  setWindowTitle("Dribbledesk");
+  setWindowTitle(AppInfo::kTitle);
+  setWindowIcon(MainWindowIcon());
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  BuildLayout();
+
+  dataFolderPath = Setting(drib::kSettingsSection);
+  pcExePath = Setting(drib::kPcExeSection);
+  amigaExePath = Setting(drib::kAmigaExeSection);
+  FillLists();
+  ConnectHandlers();
+}
+
+void frmMain::FillLists() {
+  const QStringList positions = Labels(drib::kPositionLabels);
+  const QStringList nationalities = Labels(drib::kNationalityCodes);
+  const QStringList prices = Labels(drib::PriceTable);
+  for (int r = 0; r < kRows; ++r) {
+    GridRow& row = rows_[static_cast<std::size_t>(r)];
+    row.cmbPst->addItems(positions);
+    row.cmbNat->addItems(nationalities);
+    if (row.cmbClass) row.cmbClass->addItems(prices);
+  }
+  cmbDiv->addItems(Labels(drib::kDivisionLabels));
+  for (QComboBox* kitSlot : {cmbKH, cmbKA}) kitSlot->addItems({"First Color", "Second Color", "Short", "Shocks"});
+  // Every list starts with nothing chosen.
+  for (QComboBox* list : centralWidget()->findChildren<QComboBox*>()) list->setCurrentIndex(-1);
+}
+
+void frmMain::ConnectHandlers() {
+  connect(mnuOpen, &QAction::triggered, this, &frmMain::OpenDataFolder);
+  connect(cmdDir, &QPushButton::clicked, this, &frmMain::OpenDataFolder);
+  connect(mnuSave, &QAction::triggered, this, &frmMain::SaveTeamFile);
+  connect(cmdSave, &QPushButton::clicked, this, &frmMain::SaveTeamFile);
+  connect(mnuLoadTfile, &QAction::triggered, this, &frmMain::OpenTeamFileByPath);
+  connect(mnudrbPath, &QAction::triggered, this,
+          [this] { ChooseExecutable(pcExePath, "Executable Files(*.exe)", "*.exe"); });
+  connect(mnuAmigaPath, &QAction::triggered, this,
+          [this] { ChooseExecutable(amigaExePath, "DRIB File (DRIB2)", "DRIB2"); });
+  connect(mnuQuit, &QAction::triggered, this, &frmMain::close);
+  connect(mnuAbout, &QAction::triggered, this, &frmMain::ShowAbout);
+
+  connect(cmbNTEAMS, &QComboBox::currentIndexChanged, this, &frmMain::OpenCountryFile);
+  connect(cmbTeams, &QComboBox::currentIndexChanged, this, &frmMain::ShowTeam);
+
+  connect(txtTeam, &QLineEdit::textChanged, this, [this](const QString& text) {
+    if (drib::TeamRecord* team = teamFileLoaded_ ? CurrentTeam() : nullptr) team->setTeamName(ToCodePage(text));
+  });
+  connect(txtCoach, &QLineEdit::textChanged, this, [this](const QString& text) {
+    if (drib::TeamRecord* team = teamFileLoaded_ ? CurrentTeam() : nullptr) team->setCoachName(ToCodePage(text));
+  });
+  connect(cmbDiv, &QComboBox::currentIndexChanged, this, [this](int index) {
+    drib::TeamRecord* team = teamFileLoaded_ ? CurrentTeam() : nullptr;
+    if (team && index >= 0) team->setDivision(static_cast<std::uint8_t>(index));
+  });
+  connect(chkMid, &QCheckBox::toggled, this, [this](bool checked) { defenderMidfield_ = checked; });
+  for (int r = 0; r < kRows; ++r) ConnectRowHandlers(r);
+}
+
+drib::TeamRecord* frmMain::CurrentTeam() {
+  if (currentTeamIndex_ < 0 || static_cast<std::size_t>(currentTeamIndex_) >= teamFile_.teams.size()) return nullptr;
+  return &teamFile_.teams[static_cast<std::size_t>(currentTeamIndex_)];
+}
+
+drib::PlayerRecord* frmMain::CurrentPlayer(int r) {
+  drib::TeamRecord* team = CurrentTeam();
+  return team ? &team->players[static_cast<std::size_t>(r)] : nullptr;
 }

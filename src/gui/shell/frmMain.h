@@ -1,9 +1,164 @@
 #pragma once
 
 #include <QMainWindow>
+#include <array>
 
+#include "teamdata/TeamFile.h"
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QWidget;
+
+// The controls of one player row of the grid.
+struct GridRow {
+  QLabel* picFace = nullptr;
+  QLineEdit* txtNum = nullptr;
+  QLineEdit* txtPlayer = nullptr;
+  QComboBox* cmbPst = nullptr;
+  QComboBox* cmbNat = nullptr;
+  std::array<QLineEdit*, 7> skills{};  // txtP, txtV, txtH, txtT, txtC, txtS, txtF
+  QComboBox* cmbVal = nullptr;         // rows 0 and 1
+  QLineEdit* txtVal = nullptr;         // rows 2..15
+  QLabel* picStar = nullptr;
+  QLineEdit* txt3B = nullptr;     // rows 2..15
+  QComboBox* cmbClass = nullptr;  // rows 2..15
+  QPushButton* cmdCalc = nullptr; // rows 2..15
+};
+
+// The editor's main window: menus, the country and team lists, one team on show.
 class frmMain : public QMainWindow {
   Q_OBJECT
  public:
   explicit frmMain(QWidget* parent = nullptr);
+
+  // The data folder, always ending in a path separator once chosen.
+  QString dataFolderPath;
+  QString pcExePath;
+  QString amigaExePath;
+  bool amigaFilesUnpacked = false;
+
+  const drib::TeamFile& teamFile() const { return teamFile_; }
+  const QString& sourcePath() const { return sourcePath_; }
+  bool teamFileLoaded() const { return teamFileLoaded_; }
+  bool dataFolderOpened() const { return dataFolderOpened_; }
+  int currentTeamIndex() const { return currentTeamIndex_; }
+
+  void ReadDataFolder();
+  void LoadTeamFile(const QString& fullPath, bool byCountry);
+  void SaveTeamFile();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  static constexpr int kRows = 16;
+
+  void BuildLayout();
+  void BuildMenus();
+  void BuildToolRow();
+  void BuildTeamInfoFrame();
+  void BuildKitsFrame();
+  void BuildLeagueFrame();
+  void BuildLogoFrame();
+  void BuildTeamRow();
+  void BuildGrid();
+  void BuildGridRow(int r);
+  void FillLists();
+  void ConnectHandlers();
+  void ConnectRowHandlers(int r);
+
+  void OpenDataFolder();
+  void OpenCountryFile(int index);
+  void OpenTeamFileByPath();
+  void ChooseExecutable(QString& path, const QString& description, const QString& pattern);
+  void ShowAbout();
+  void CloseDown();
+
+  void ShowTeamFile();
+  void ShowTeam(int index);
+  void ShowPlayerRow(int r, drib::PlayerRecord player);
+  void ShowLogo();
+  void DrawFace(int r);
+  void DrawStars(int r, int starRow);
+  void ClearTeamFile();
+  void EnableAfterOpening(bool byCountry);
+
+  drib::TeamRecord* CurrentTeam();
+  drib::PlayerRecord* CurrentPlayer(int r);
+  void OnSkillChanged(int r, int skill);
+  void OnShirtNumberChanged(int r);
+  void OnValueLabelChanged(int r, const QString& label);
+
+  void ShowFileError(const QString& what, const QString& path, const QString& reason);
+
+  // The open team file and where it came from.
+  drib::TeamFile teamFile_;
+  QString sourcePath_;
+  QString countryFileName_;
+  bool teamFileLoaded_ = false;
+  bool gridFilling_ = false;
+  bool dataFolderOpened_ = false;
+  int currentTeamIndex_ = -1;
+  std::array<int, kRows> rowFaces_{};
+  int menuRow_ = -1;
+  bool defenderMidfield_ = false;
+
+  // Menus.
+  QAction* mnuOpen = nullptr;
+  QAction* mnuSave = nullptr;
+  QAction* mnuLoadTfile = nullptr;
+  QAction* mnuImport = nullptr;
+  QAction* mnuImportT = nullptr;
+  QAction* mnuExportT = nullptr;
+  QAction* mnuextractL = nullptr;
+  QAction* mnuHTML = nullptr;
+  QAction* mnudrbPath = nullptr;
+  QAction* mnuAmigaPath = nullptr;
+  QAction* mnuQuit = nullptr;
+  QAction* mnuCopyPLR = nullptr;
+  QAction* mnuPastePLR = nullptr;
+  QAction* mnuPLRMemory = nullptr;
+  QAction* mnuAbout = nullptr;
+  QMenu* mnuPlayers = nullptr;
+
+  // Tool row and team fields.
+  QPushButton* cmdDir = nullptr;
+  QPushButton* cmdSave = nullptr;
+  QComboBox* cmbNTEAMS = nullptr;
+  QComboBox* cmbTeams = nullptr;
+  QLineEdit* txtUefa = nullptr;
+  QLineEdit* txtTN = nullptr;
+  QComboBox* cmbDiv = nullptr;
+  QLabel* picPower = nullptr;
+  QLineEdit* txtTeamNo = nullptr;
+  QLineEdit* txtTeam = nullptr;
+  QLineEdit* txtCoach = nullptr;
+  QPushButton* cmdLoadIndex = nullptr;
+  QCheckBox* chkMid = nullptr;
+
+  // Kits.
+  QLabel* picHome = nullptr;
+  QLabel* picAway = nullptr;
+  QComboBox* cmbKH = nullptr;
+  QComboBox* cmbKA = nullptr;
+  QLineEdit* txtSH = nullptr;
+  QLineEdit* txtSA = nullptr;
+  QPushButton* cmdCH = nullptr;
+  QPushButton* cmdCA = nullptr;
+  QPushButton* cmdKH = nullptr;
+  QPushButton* cmdKA = nullptr;
+  QWidget* frmColors = nullptr;
+  std::array<QLabel*, 10> picH{};
+
+  // League counts and logo.
+  std::array<QLabel*, 5> lblDiv{};
+  QLabel* picLogo = nullptr;
+
+  std::array<GridRow, kRows> rows_{};
 };

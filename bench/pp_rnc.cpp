@@ -1,0 +1,29 @@
+// Unpacking speed of the packer tool (libancient behind its CRC checks) on
+// files packed by the RNC method 1 packer.
+#include <benchmark/benchmark.h>
+
+#include "RncBenchInputs.h"
+#include "RncUnpacker.h"
+#include "rnc/RncPacker.h"
+
+namespace {
+
+void UnpackAll(benchmark::State& state, const std::vector<drib::Bytes>& originals) {
+  std::vector<drib::Bytes> packed;
+  for (const drib::Bytes& original : originals) packed.push_back(drib::PackRncMethod1(original));
+  std::string problem;
+  for (auto _ : state) {
+    for (const drib::Bytes& file : packed) benchmark::DoNotOptimize(drib::pp::UnpackRnc(file, problem));
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * drib::bench::TotalSize(originals)));
+  state.counters["packed_ratio"] = static_cast<double>(drib::bench::TotalSize(packed)) /
+                                   static_cast<double>(drib::bench::TotalSize(originals));
+}
+
+void BM_UnpackTeamFiles(benchmark::State& state) { UnpackAll(state, drib::bench::TeamFileSet()); }
+BENCHMARK(BM_UnpackTeamFiles)->Unit(benchmark::kMillisecond);
+
+void BM_UnpackMixedData(benchmark::State& state) { UnpackAll(state, {drib::bench::MixedData(1 << 18)}); }
+BENCHMARK(BM_UnpackMixedData)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,32 @@
+#include "shell/FileDialogs.h"
+
+#include <QDir>
+#include <QFileDialog>
+
+#include "shell/AppInfo.h"
+
+namespace {
+QString ChooseFile(QWidget* owner, const QString& filterDescription, const QString& pattern, const QString& title,
+                   QFileDialog::AcceptMode mode, const QString& objectName) {
+  QFileDialog dialog(owner, title, AppInfo::ProgramFolder());
+  dialog.setObjectName(objectName);
+  dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite |
+                    QFileDialog::HideNameFilterDetails);
+  dialog.setAcceptMode(mode);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  // Qt takes the patterns from the last parentheses and, with the details
+  // hidden, shows what precedes them: the description as it is, even when it
+  // already names the pattern.
+  dialog.setNameFilter(filterDescription + " (" + pattern + ")");
+  if (dialog.exec() != QDialog::Accepted) return QString();
+  return QDir::toNativeSeparators(dialog.selectedFiles().value(0));
+}
+}  // namespace
+
+QString OpenFileDialog(QWidget* owner, const QString& filterDescription, const QString& pattern, const QString& title) {
+  return ChooseFile(owner, filterDescription, pattern, title, QFileDialog::AcceptOpen, "OpenFileDialog");
+}
+
+QString SaveFileDialog(QWidget* owner, const QString& filterDescription, const QString& pattern, const QString& title) {
+  return ChooseFile(owner, filterDescription, pattern, title, QFileDialog::AcceptSave, "SaveFileDialog");
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <functional>
+
+class QWidget;
+
+// Builds the main window; its constructor runs the initialisation that fills
+// its lists. The caller keeps ownership of the window.
+using MainWindowFactory = std::function<QWidget*()>;
+
+// Shows the splash window, lets it paint, pauses 500 ms, then checks the side
+// files of the program folder: without kitsO.bmp it shows the error message and
+// returns false (the program must end); otherwise it creates the players
+// folder if missing, builds and shows the main window, closes the splash and
+// returns true. Runs its own event loops, so call it before QApplication::exec.
+bool StartUp(const MainWindowFactory& createMainWindow);

@@ -1,0 +1,23 @@
+#include "shell/TextConvert.h"
+
+#include "text/CodePage.h"
+
+QString FromCodePage(const std::string& raw) { return QString::fromStdString(drib::CodePageToUtf8(raw)); }
+
+std::string ToCodePage(const QString& text) { return drib::Utf8ToCodePage(text.toStdString()); }
+
+std::filesystem::path ToPath(const QString& path) {
+#ifdef _WIN32
+  return std::filesystem::path(path.toStdWString());
+#else
+  return std::filesystem::path(path.toStdString());
+#endif
+}
+
+QString FromPath(const std::filesystem::path& path) {
+#ifdef _WIN32
+  return QString::fromStdWString(path.wstring());
+#else
+  return QString::fromStdString(path.string());
+#endif
+}

@@ -1,0 +1,3 @@
+#include "shell/WindowIcon.h"
+
+QIcon MainWindowIcon() { return QIcon(QStringLiteral(":/pictures/icon.bmp")); }

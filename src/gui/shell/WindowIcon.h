@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QIcon>
+
+// The icon of the main window, which its dialogs share.
+QIcon MainWindowIcon();

@@ -1,0 +1,82 @@
+#include "shell/frmAbout.h"
+
+#include <QUrl>
+
+#include "shell/AppInfo.h"
+#include "shell/ClickableLabel.h"
+#include "shell/CreditLine.h"
+#include "shell/WebPage.h"
+#include "shell/WindowIcon.h"
+
+namespace {
+constexpr QSize kDialogSize(357, 124);  // 5355 x 1860 twips
+constexpr int kIconSide = 57;           // 855 twips
+
+struct WebLink {
+  const char* caption;
+  const char* address;
+};
+constexpr WebLink kLeftLink{"The Qt toolkit", "https://www.qt.io/"};
+constexpr WebLink kRightLink{"Laws of the Game", "https://www.theifab.com/"};
+
+void MakeLink(ClickableLabel* label, const char* objectName, const WebLink& link, Qt::Alignment alignment) {
+  label->setObjectName(objectName);
+  label->setText(link.caption);
+  label->setAlignment(alignment | Qt::AlignVCenter);
+  QPalette blue = label->palette();
+  blue.setColor(QPalette::WindowText, Qt::blue);
+  label->setPalette(blue);
+  QFont bold = label->font();
+  bold.setBold(true);
+  label->setFont(bold);
+  label->setCursor(Qt::PointingHandCursor);
+  const QUrl page(link.address);
+  QObject::connect(label, &ClickableLabel::clicked, label, [page] { OpenWebPage(page); });
+}
+}  // namespace
+
+frmAbout::frmAbout(QWidget* mainWindow)
+    : QDialog(mainWindow, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      picIcon(new QLabel(this)),
+      lblVer(new QLabel(this)),
+      Label1(new QLabel(this)),
+      Label2(new QLabel(this)),
+      Label3(new ClickableLabel(this)),
+      Label5(new ClickableLabel(this)) {
+  setObjectName("frmAbout");
+  setWindowTitle("About");
+  setWindowIcon(MainWindowIcon());
+  setFixedSize(kDialogSize);
+
+  picIcon->setObjectName("picIcon");
+  picIcon->setGeometry(8, 8, kIconSide, kIconSide);
+  picIcon->setPixmap(windowIcon().pixmap(kIconSide, kIconSide));
+
+  lblVer->setObjectName("lblVer");
+  lblVer->setText("Dribbledesk ver." + AppInfo::Version());
+  lblVer->setGeometry(76, 8, 273, 20);
+  QFont bold = lblVer->font();
+  bold.setBold(true);
+  lblVer->setFont(bold);
+
+  Label1->setObjectName("Label1");
+  Label1->setText(kCreditLine);
+  Label1->setWordWrap(true);
+  Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Label1->setGeometry(76, 30, 273, 36);
+
+  Label2->setObjectName("Label2");
+  Label2->setText("USEFULL WEB LINKS");
+  Label2->setAlignment(Qt::AlignCenter);
+  Label2->setGeometry(8, 72, 341, 18);
+
+  MakeLink(Label3, "Label3", kLeftLink, Qt::AlignLeft);
+  Label3->setGeometry(8, 94, 166, 22);
+  MakeLink(Label5, "Label5", kRightLink, Qt::AlignRight);
+  Label5->setGeometry(183, 94, 166, 22);
+}
+
+void ShowAboutBox(QWidget* mainWindow) {
+  frmAbout about(mainWindow);
+  about.exec();
+}

@@ -1,0 +1,148 @@
+// The data folder, opening and saving team files, the executable paths and closing.
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "shell/AppInfo.h"
+#include "shell/DataFolder.h"
+#include "shell/FileDialogs.h"
+#include "shell/Packer.h"
+#include "shell/Settings.h"
+#include "shell/TextConvert.h"
+#include "shell/frmAbout.h"
+#include "shell/frmDir.h"
+#include "shell/frmMain.h"
+#include "teamdata/ReferenceTables.h"
+#include "teamdata/TeamFileIO.h"
+
+void frmMain::ShowFileError(const QString& what, const QString& path, const QString& reason) {
+  QMessageBox::critical(this, AppInfo::kTitle, QString("%1 \"%2\".\n%3").arg(what, QDir::toNativeSeparators(path), reason));
+}
+
+void frmMain::ClearTeamFile() {
+  teamFile_ = {};
+  sourcePath_.clear();
+  teamFileLoaded_ = false;
+  currentTeamIndex_ = -1;
+}
+
+void frmMain::OpenDataFolder() {
+  dataFolderPath = ChooseDataFolder(this, dataFolderPath);
+  ReadDataFolder();
+}
+
+void frmMain::ReadDataFolder() {
+  teamFileLoaded_ = false;
+  if (!dataFolderPath.isEmpty()) {
+    {
+      const QSignalBlocker countries(cmbNTEAMS), teams(cmbTeams);
+      cmbNTEAMS->clear();
+      cmbTeams->clear();
+    }
+    ClearTeamFile();
+    if (dataFolderPath == "\\" || dataFolderPath == "/") {
+      QMessageBox::information(this, AppInfo::kTitle, "Please set the DRIB data folder!!");
+    } else {
+      std::vector<std::string> names;
+      for (const QString& name : QDir(dataFolderPath).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name))
+        names.push_back(name.toStdString());
+      const drib::DataFolderContents contents = drib::ClassifyDataFolder(std::move(names));
+      {
+        const QSignalBlocker blocker(cmbNTEAMS);
+        for (const std::string& country : contents.countries) cmbNTEAMS->addItem(QString::fromStdString(country));
+        cmbNTEAMS->setCurrentIndex(-1);
+      }
+      if (contents.hasTeamFiles) {
+        dataFolderOpened_ = true;
+        mnuCopyPLR->setEnabled(true);
+        mnuPastePLR->setEnabled(true);
+        return;
+      }
+    }
+  }
+  QMessageBox::information(this, AppInfo::kTitle, "Please set the DATA folder path.");
+}
+
+void frmMain::OpenCountryFile(int index) {
+  if (index < 0) return;
+  cmbNTEAMS->setEnabled(false);
+  countryFileName_ = QString::fromStdString(drib::FileNameOfCountry(cmbNTEAMS->itemText(index).toStdString()));
+  LoadTeamFile(dataFolderPath + countryFileName_, true);
+  for (QWidget* button : {static_cast<QWidget*>(cmdLoadIndex), static_cast<QWidget*>(cmdSave)})
+    button->setEnabled(true);
+  mnuSave->setEnabled(true);
+  mnuImport->setEnabled(true);
+  cmbNTEAMS->setEnabled(true);
+  cmbNTEAMS->setFocus();
+}
+
+void frmMain::OpenTeamFileByPath() {
+  {
+    const QSignalBlocker countries(cmbNTEAMS), teams(cmbTeams);
+    cmbNTEAMS->setCurrentIndex(-1);
+    cmbNTEAMS->clear();
+    cmbTeams->clear();
+  }
+  ClearTeamFile();
+  const QString path = OpenFileDialog(this, "TEAM Files(TEAM.*)", "TEAM.*", "Open File");
+  if (path.isEmpty()) return;
+  LoadTeamFile(path, false);
+  cmdSave->setEnabled(true);
+  cmdLoadIndex->setEnabled(true);
+}
+
+void frmMain::LoadTeamFile(const QString& fullPath, bool byCountry) {
+  const drib::Expected<drib::TeamFileRead> read = drib::ReadTeamFile(ToPath(fullPath));
+  if (!read) {
+    ShowFileError("Could not read the team file", fullPath, QString::fromStdString(read.error().reason));
+    return;
+  }
+  if (read.value().packed) {
+    const auto answer =
+        QMessageBox::question(this, AppInfo::kTitle,
+                              "Amiga packing files detected. Use external unpack tool to unpack all files?",
+                              QMessageBox::Yes | QMessageBox::No);
+    if (answer != QMessageBox::Yes) return;
+    if (byCountry) {
+      StartPacker({"u", "*.*"}, dataFolderPath);
+      amigaFilesUnpacked = true;
+    } else {
+      StartPacker({"u", fullPath}, QFileInfo(fullPath).absolutePath());
+    }
+    return;
+  }
+  teamFile_ = read.value().file;
+  sourcePath_ = fullPath;
+  teamFileLoaded_ = !teamFile_.teams.empty();
+  currentTeamIndex_ = -1;
+  ShowTeamFile();
+}
+
+void frmMain::SaveTeamFile() {
+  if (sourcePath_.isEmpty()) return;
+  if (const auto error = drib::WriteTeamFile(ToPath(sourcePath_), teamFile_))
+    ShowFileError("Could not save the team file", sourcePath_,
+                  QString::fromStdString(error->reason) + "\nThe file on disk was not changed.");
+}
+
+void frmMain::ChooseExecutable(QString& path, const QString& description, const QString& pattern) {
+  path = OpenFileDialog(this, description, pattern, "Open File");
+}
+
+void frmMain::ShowAbout() { ShowAboutBox(this); }
+
+void frmMain::closeEvent(QCloseEvent* event) {
+  CloseDown();
+  event->accept();
+}
+
+void frmMain::CloseDown() {
+  if (amigaFilesUnpacked) StartPacker({"p", "*.*"}, dataFolderPath);
+  const std::filesystem::path folder = ToPath(AppInfo::ProgramFolder());
+  drib::WriteSetting(folder, dataFolderPath.toLocal8Bit().toStdString(), drib::kSettingsSection);
+  if (!pcExePath.isEmpty()) drib::WriteSetting(folder, pcExePath.toLocal8Bit().toStdString(), drib::kPcExeSection);
+  drib::WriteSetting(folder, amigaExePath.toLocal8Bit().toStdString(), drib::kAmigaExeSection);
+}

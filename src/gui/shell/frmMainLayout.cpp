@@ -1,0 +1,315 @@
+// The layout of the main window. Positions come from the window's design in
+// twips (15 to a pixel at 96 dots per inch); what the design leaves open is
+// placed so that nothing overlaps at the window's fixed size.
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include "shell/frmMain.h"
+#include "teamdata/PlayerRecord.h"
+
+namespace {
+
+constexpr int Px(int twips) { return twips / 15; }
+
+constexpr int kWindowWidth = Px(11505);
+// The design's grid ends below its nominal window height; the client area is
+// made tall enough for all sixteen rows.
+constexpr int kClientHeight = Px(2520 + 360 * 16) + 6;
+constexpr int kControlHeight = 21;
+
+struct Column {
+  int x, width;
+};
+constexpr Column kFaceColumn{4, 21};
+constexpr Column kNumColumn{28, 26};
+constexpr Column kPlayerColumn{56, 152};
+constexpr Column kPositionColumn{210, 50};
+constexpr Column kNationColumn{262, 54};
+constexpr int kSkillX = 318, kSkillPitch = 24, kSkillWidth = 23;
+constexpr Column kValueColumn{488, 62};
+constexpr Column kStarColumn{552, 65};
+constexpr Column kBestColumn{619, 36};
+constexpr Column kClassColumn{657, 62};
+constexpr Column kCalcColumn{721, 22};
+
+constexpr std::array<const char*, 7> kSkillBoxNames = {"txtP", "txtV", "txtH", "txtT", "txtC", "txtS", "txtF"};
+constexpr QColor kEvenRowGrey(192, 192, 192);
+
+QString Indexed(const char* name, int index) { return QString("%1_%2").arg(name).arg(index); }
+
+template <class Widget>
+Widget* Place(Widget* widget, const QString& name, const QRect& geometry) {
+  widget->setObjectName(name);
+  widget->setGeometry(geometry);
+  return widget;
+}
+
+QLabel* Caption(QWidget* parent, const QString& name, const QString& text, const QRect& geometry) {
+  return Place(new QLabel(text, parent), name, geometry);
+}
+
+// Text boxes and lists show their values in bold.
+template <class Widget>
+Widget* Bold(Widget* widget) {
+  QFont font = widget->font();
+  font.setBold(true);
+  widget->setFont(font);
+  return widget;
+}
+
+QLineEdit* Box(QWidget* parent, const QString& name, const QRect& geometry, int maxLength = 32767,
+               bool readOnly = false) {
+  auto* box = Bold(Place(new QLineEdit(parent), name, geometry));
+  box->setMaxLength(maxLength);
+  box->setReadOnly(readOnly);
+  return box;
+}
+
+QComboBox* List(QWidget* parent, const QString& name, const QRect& geometry) {
+  auto* list = Bold(Place(new QComboBox(parent), name, geometry));
+  list->setMaxVisibleItems(16);
+  return list;
+}
+
+QLabel* Picture(QWidget* parent, const QString& name, const QRect& geometry, const QColor& background) {
+  auto* picture = Place(new QLabel(parent), name, geometry);
+  picture->setAutoFillBackground(true);
+  QPalette palette = picture->palette();
+  palette.setColor(QPalette::Window, background);
+  picture->setPalette(palette);
+  picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  return picture;
+}
+
+QGroupBox* Frame(QWidget* parent, const QString& name, const QString& title, const QRect& geometry) {
+  return Place(new QGroupBox(title, parent), name, geometry);
+}
+
+}  // namespace
+
+void frmMain::BuildMenus() {
+  auto action = [this](QMenu* menu, const char* name, const QString& caption,
+                       const QKeySequence& shortcut = {}) {
+    QAction* item = menu->addAction(caption);
+    item->setObjectName(name);
+    item->setShortcut(shortcut);
+    return item;
+  };
+  auto menu = [this](QMenu* parent, const char* name, const QString& caption) {
+    QMenu* item = parent ? parent->addMenu(caption) : menuBar()->addMenu(caption);
+    item->setObjectName(name);
+    item->menuAction()->setObjectName(name);
+    return item;
+  };
+
+  QMenu* mnuFile = menu(nullptr, "mnuFile", "&File");
+  mnuOpen = action(mnuFile, "mnuOpen", "Open", QKeySequence("Ctrl+O"));
+  mnuSave = action(mnuFile, "mnuSave", "Save", QKeySequence("Ctrl+S"));
+  mnuLoadTfile = action(mnuFile, "mnuLoadTfile", "Load Team File");
+  QMenu* mnuMImport = menu(mnuFile, "mnuMImport", "Import");
+  mnuImport = action(mnuMImport, "mnuImport", "Import CSV File");
+  mnuImportT = action(mnuMImport, "mnuImportT", "Import Team");
+  QMenu* mnuExport = menu(mnuFile, "mnuExport", "Export");
+  mnuExportT = action(mnuExport, "mnuExportT", "Export Team");
+  mnuextractL = action(mnuExport, "mnuextractL", "Extract League To Single Files");
+  mnuHTML = action(mnuExport, "mnuHTML", "HTML File");
+  mnudrbPath = action(mnuFile, "mnudrbPath", "Set PC DRIB.exe Path");
+  mnuAmigaPath = action(mnuFile, "mnuAmigaPath", "Set Amiga DRIB2 Path");
+  mnuQuit = action(mnuFile, "mnuQuit", "Quit", QKeySequence("Ctrl+Q"));
+
+  QMenu* mnuEdit = menu(nullptr, "mnuEdit", "&Edit");
+  action(mnuEdit, "mnuEuroCups", "World Competitions");
+  action(mnuEdit, "mnuLeagues", "Change Leagues Names");
+  action(mnuEdit, "mnuPerLeague", "Teams Per League");
+  action(mnuEdit, "mnuAddTEam", "Add Team");
+
+  mnuPlayers = menu(nullptr, "mnuPlayers", "Players");
+  mnuCopyPLR = action(mnuPlayers, "mnuCopyPLR", "Copy Player");
+  mnuPastePLR = action(mnuPlayers, "mnuPastePLR", "Paste Player");
+  mnuPLRMemory = action(mnuPlayers, "mnuPLRMemory", "Show Players In Memory");
+
+  QMenu* mnuAmiga = menu(nullptr, "mnuAmiga", "Amiga");
+  action(mnuAmiga, "mnuAPerLeagues", "Teams Per League");
+  action(mnuAmiga, "mnuWorldComp", "World Competitions");
+
+  QMenu* mnuHelp = menu(nullptr, "mnuHelp", "H&elp");
+  mnuAbout = action(mnuHelp, "mnuAbout", "About");
+
+  for (QAction* disabled : {mnuSave, mnuImport, mnuCopyPLR, mnuPastePLR}) disabled->setEnabled(false);
+}
+
+void frmMain::BuildToolRow() {
+  QWidget* client = centralWidget();
+  cmdDir = Place(new QPushButton(client), "cmdDir", QRect(Px(120), 0, 24, 24));
+  cmdDir->setIcon(QIcon(":/pictures/open.bmp"));
+  cmdDir->setToolTip("Open DRIB Data Directory");
+  cmdSave = Place(new QPushButton(client), "cmdSave", QRect(Px(480), 0, 24, 24));
+  cmdSave->setIcon(QIcon(":/pictures/save.bmp"));
+  cmdSave->setToolTip("Save Current Team File");
+  cmdSave->setEnabled(false);
+  Caption(client, "lblCountries", "Countries :", QRect(64, 3, Px(2280) - 66, 18))->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  cmbNTEAMS = List(client, "cmbNTEAMS", QRect(Px(2280), 1, 130, 22));
+  Caption(client, "lblTeams", "Teams :", QRect(Px(2280) + 134, 3, Px(5160) - Px(2280) - 136, 18))
+      ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  cmbTeams = List(client, "cmbTeams", QRect(Px(5160), 1, 150, 22));
+}
+
+void frmMain::BuildTeamInfoFrame() {
+  QGroupBox* frame = Frame(centralWidget(), "fraTeamInfo", "TEAM INFO", QRect(Px(120), Px(480), 236, 92));
+  Caption(frame, "lblGeneral", "General # :", QRect(6, 20, 64, 18));
+  txtUefa = Box(frame, "txtUefa", QRect(70, 18, 46, kControlHeight), 32767, true);
+  Caption(frame, "lblIndex", "Index # :", QRect(122, 20, 54, 18));
+  txtTN = Box(frame, "txtTN", QRect(178, 18, 52, kControlHeight), 32767, true);
+  Caption(frame, "lblDivision", "Division :", QRect(6, 44, 64, 18));
+  cmbDiv = List(frame, "cmbDiv", QRect(70, 42, 160, 22));
+  Caption(frame, "lblRating", "Rating :", QRect(6, 68, 64, 18));
+  picPower = Picture(frame, "picPower", QRect(70, 70, 60, 14), Qt::white);
+  picPower->setFrameShape(QFrame::Box);
+  Caption(frame, "lblCountryNo", "Country # :", QRect(136, 68, 64, 18));
+  txtTeamNo = Box(frame, "txtTeamNo", QRect(200, 66, 30, kControlHeight), 32767, true);
+}
+
+void frmMain::BuildKitsFrame() {
+  QGroupBox* frame = Frame(centralWidget(), "fraKits", "KITS", QRect(Px(3720), Px(360), 244, 94));
+  const QColor pitchGreen(0, 128, 0);
+  struct KitColumn {
+    QLabel*& picture;
+    QComboBox*& slot;
+    QPushButton*& pick;
+    QLineEdit*& style;
+    QPushButton*& next;
+    const char *pictureName, *slotName, *pickName, *styleName, *nextName;
+    int x;
+  };
+  const KitColumn columns[] = {
+      {picHome, cmbKH, cmdKH, txtSH, cmdCH, "picHome", "cmbKH", "cmdKH", "txtSH", "cmdCH", 6},
+      {picAway, cmbKA, cmdKA, txtSA, cmdCA, "picAway", "cmbKA", "cmdKA", "txtSA", "cmdCA", 124},
+  };
+  for (const KitColumn& c : columns) {
+    c.picture = Picture(frame, c.pictureName, QRect(c.x, 18, 27, 36), pitchGreen);
+    c.slot = List(frame, c.slotName, QRect(c.x + 31, 16, 84, 22));
+    c.pick = Place(new QPushButton("Pick Color", frame), c.pickName, QRect(c.x + 31, 40, 84, 22));
+    Caption(frame, QString("lblStyle%1").arg(c.styleName), "Shirt Style", QRect(c.x, 68, 62, 18));
+    c.style = Box(frame, c.styleName, QRect(c.x + 64, 66, 24, kControlHeight), 32767, true);
+    c.next = Place(new QPushButton(">", frame), c.nextName, QRect(c.x + 90, 66, 24, kControlHeight));
+  }
+
+  frmColors = Place(new QFrame(centralWidget()), "frmColors", QRect(416, 80, 5 * 22 + 4, 2 * 22 + 4));
+  static_cast<QFrame*>(frmColors)->setFrameShape(QFrame::Box);
+  frmColors->setAutoFillBackground(true);
+  for (int i = 0; i < 10; ++i)
+    picH[static_cast<std::size_t>(i)] =
+        Picture(frmColors, Indexed("picH", i), QRect(2 + 22 * (i % 5), 2 + 22 * (i / 5), 20, 20), Qt::white);
+  frmColors->hide();
+}
+
+void frmMain::BuildLeagueFrame() {
+  QGroupBox* frame = Frame(centralWidget(), "fraLeague", "LEAGUE", QRect(Px(7560), Px(360), 132, 94));
+  static constexpr const char* kCountCaptions[] = {"PREMIER :", "FIRST :", "SECOND :", "THIRD :", "NONE :"};
+  for (int d = 0; d < 5; ++d) {
+    Caption(frame, Indexed("Label11", d), kCountCaptions[d], QRect(8, 16 + 15 * d, 68, 15));
+    lblDiv[static_cast<std::size_t>(d)] = Caption(frame, Indexed("lblDiv", d), "", QRect(80, 16 + 15 * d, 44, 15));
+  }
+}
+
+void frmMain::BuildLogoFrame() {
+  QGroupBox* frame = Frame(centralWidget(), "fraLogo", "TEAM LOGO", QRect(Px(9720), Px(240), 112, 112));
+  picLogo = Place(new QLabel(frame), "picLogo", QRect(8, 16, 96, 88));
+  picLogo->setAlignment(Qt::AlignCenter);
+}
+
+void frmMain::BuildTeamRow() {
+  QWidget* client = centralWidget();
+  const int top = Px(1950);
+  Caption(client, "lblTeam", "Team :", QRect(8, top + 2, 40, 18));
+  txtTeam = Box(client, "txtTeam", QRect(50, top, 150, kControlHeight), drib::TeamRecord::kTeamNameWidth);
+  Caption(client, "lblCoach", "Coach :", QRect(208, top + 2, 46, 18));
+  txtCoach = Box(client, "txtCoach", QRect(256, top, 184, kControlHeight), drib::TeamRecord::kCoachNameWidth);
+  cmdLoadIndex = Place(new QPushButton("TACTICS", client), "cmdLoadIndex", QRect(446, top - 1, 70, 23));
+  cmdLoadIndex->setEnabled(false);
+  chkMid = Place(new QCheckBox("Defender Midfield", client), "chkMid", QRect(522, top, 128, kControlHeight));
+  auto* hint = Caption(client, "lblCalcHint", "Choose Desire  Price To Calculate",
+                       QRect(656, top - 8, 100, 38));
+  hint->setWordWrap(true);
+  hint->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+}
+
+void frmMain::BuildGrid() {
+  QWidget* client = centralWidget();
+  const int top = Px(2280);
+  const struct {
+    const char* text;
+    Column column;
+  } heads[] = {{"NUM", kNumColumn},    {"NAME", kPlayerColumn}, {"POS", kPositionColumn},
+               {"NAT", kNationColumn}, {"VALUE", kValueColumn}};
+  for (const auto& head : heads)
+    Caption(client, QString("lblHead%1").arg(head.text), head.text,
+            QRect(head.column.x, top, head.column.width, 16))
+        ->setAlignment(Qt::AlignHCenter);
+  for (int k = 0; k < 7; ++k)
+    Caption(client, QString("lblHead%1").arg(drib::kSkillHeads[static_cast<std::size_t>(k)]),
+            drib::kSkillHeads[static_cast<std::size_t>(k)], QRect(kSkillX + kSkillPitch * k, top, kSkillWidth, 16))
+        ->setAlignment(Qt::AlignHCenter);
+  for (int r = 0; r < kRows; ++r) BuildGridRow(r);
+}
+
+void frmMain::BuildGridRow(int r) {
+  GridRow& row = rows_[static_cast<std::size_t>(r)];
+  auto* strip = Place(new QWidget(centralWidget()), Indexed("rowStrip", r), QRect(0, Px(2520 + 360 * r), kWindowWidth, 23));
+  if (r % 2 == 0)
+    strip->setStyleSheet(QString("QLineEdit, QComboBox { background-color: %1; }").arg(kEvenRowGrey.name()));
+  auto cell = [](Column c) { return QRect(c.x, 1, c.width, kControlHeight); };
+
+  row.picFace = Picture(strip, Indexed("picFace", r), cell(kFaceColumn), strip->palette().color(QPalette::Window));
+  row.txtNum = Box(strip, Indexed("txtNum", r), cell(kNumColumn), 2);
+  row.txtPlayer = Box(strip, Indexed("txtPlayer", r), cell(kPlayerColumn), drib::PlayerRecord::kPlayerNameWidth);
+  row.cmbPst = List(strip, Indexed("cmbPst", r), cell(kPositionColumn));
+  row.cmbNat = List(strip, Indexed("cmbNat", r), cell(kNationColumn));
+  for (int k = 0; k < 7; ++k) {
+    QLineEdit* skill = Box(strip, Indexed(kSkillBoxNames[static_cast<std::size_t>(k)], r),
+                           QRect(kSkillX + kSkillPitch * k, 1, kSkillWidth, kControlHeight), 2);
+    skill->setAlignment(Qt::AlignCenter);
+    if (r < 2) {
+      skill->setEnabled(false);
+      skill->setReadOnly(true);
+    }
+    row.skills[static_cast<std::size_t>(k)] = skill;
+  }
+  if (r < 2) {
+    row.cmbVal = List(strip, Indexed("cmbVal", r), cell(kValueColumn));
+  } else {
+    row.txtVal = Box(strip, Indexed("txtVal", r), cell(kValueColumn), 32767, true);
+    row.txt3B = Box(strip, Indexed("txt3B", r), cell(kBestColumn), 32767, true);
+    row.cmbClass = List(strip, Indexed("cmbClass", r), cell(kClassColumn));
+    row.cmdCalc = Place(new QPushButton("V", strip), Indexed("cmdCalc", r), cell(kCalcColumn));
+  }
+  row.picStar = Picture(strip, Indexed("picStar", r), cell(kStarColumn), Qt::black);
+}
+
+void frmMain::BuildLayout() {
+  auto* client = new QWidget(this);
+  client->setObjectName("client");
+  client->setFixedSize(kWindowWidth, kClientHeight);
+  setCentralWidget(client);
+  QFont small = font();
+  small.setPointSizeF(8.25);
+  client->setFont(small);
+
+  BuildMenus();
+  BuildToolRow();
+  BuildTeamInfoFrame();
+  BuildKitsFrame();
+  BuildLeagueFrame();
+  BuildLogoFrame();
+  BuildTeamRow();
+  BuildGrid();
+  frmColors->raise();
+  setFixedSize(sizeHint());
+}

@@ -1,0 +1,69 @@
+#include "FilePattern.h"
+
+#include <algorithm>
+#include <cctype>
+#include <system_error>
+
+namespace drib::pp {
+namespace fs = std::filesystem;
+
+namespace {
+
+bool SameLetter(char a, char b) {
+  return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+}
+
+bool MatchesWildcards(std::string_view name, std::string_view pattern) {
+  std::size_t n = 0, p = 0;
+  std::size_t starAt = std::string_view::npos, resumeAt = 0;
+  while (n < name.size()) {
+    if (p < pattern.size() && pattern[p] == '*') {
+      starAt = p++;
+      resumeAt = n;
+    } else if (p < pattern.size() && (pattern[p] == '?' || SameLetter(pattern[p], name[n]))) {
+      ++p;
+      ++n;
+    } else if (starAt != std::string_view::npos) {
+      p = starAt + 1;
+      n = ++resumeAt;
+    } else {
+      return false;
+    }
+  }
+  while (p < pattern.size() && pattern[p] == '*') ++p;
+  return p == pattern.size();
+}
+
+bool HasWildcards(const std::string& text) { return text.find_first_of("*?") != std::string::npos; }
+
+}  // namespace
+
+bool MatchesFilePattern(std::string_view name, std::string_view pattern) {
+  if (MatchesWildcards(name, pattern)) return true;
+  const bool anyExtension = pattern.size() >= 2 && pattern.substr(pattern.size() - 2) == ".*";
+  return anyExtension && name.find('.') == std::string_view::npos &&
+         MatchesWildcards(name, pattern.substr(0, pattern.size() - 2));
+}
+
+FileSelection SelectFiles(const std::string& operand) {
+  const fs::path path(operand);
+  std::error_code ec;
+  const fs::file_status status = fs::status(path, ec);
+  if (fs::is_regular_file(status)) return {{path}, ""};
+  if (fs::is_directory(status)) return {{}, "It is a folder, not a file."};
+  const std::string pattern = path.filename().string();
+  if (!HasWildcards(pattern)) return {{}, "No such file."};
+
+  const fs::path folder = path.parent_path();
+  FileSelection selection;
+  for (fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec), end; !ec && it != end;
+       it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (it->is_regular_file(ec) && MatchesFilePattern(name, pattern)) selection.files.push_back(folder / name);
+  }
+  if (ec) return {{}, "The folder cannot be read: " + ec.message()};
+  std::sort(selection.files.begin(), selection.files.end());
+  return selection;
+}
+
+}  // namespace drib::pp

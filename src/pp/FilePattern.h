@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace drib::pp {
+
+// Whether a file name matches a pattern in the manner of DOS: `*` stands for
+// any run of characters, `?` for any one, letters match in either case, and a
+// pattern ending in ".*" also takes names without a dot, so "*.*" matches
+// every name.
+bool MatchesFilePattern(std::string_view name, std::string_view pattern);
+
+struct FileSelection {
+  std::vector<std::filesystem::path> files;
+  std::string error;  // empty unless the operand names nothing usable
+};
+
+// The regular files a command-line operand names, relative to the working
+// folder: the operand itself when it is an existing file, otherwise, when its
+// last part holds `*` or `?`, the files of its folder that match that part,
+// sorted by name.
+FileSelection SelectFiles(const std::string& operand);
+
+}  // namespace drib::pp

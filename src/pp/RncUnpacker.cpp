@@ -1,0 +1,44 @@
+#include "RncUnpacker.h"
+
+#include <ancient/ancient.hpp>
+#include <exception>
+
+#include "rnc/RncFormat.h"
+
+namespace drib::pp {
+
+std::optional<Bytes> UnpackRnc(const Bytes& packed, std::string& problem) {
+  const std::optional<RncHeader> header = ReadRncHeader(packed);
+  if (!header) {
+    problem = "It is not an RNC-packed file.";
+    return std::nullopt;
+  }
+  const std::size_t end = kRncHeaderSize + header->packedSize;
+  if (packed.size() < end) {
+    problem = "It is truncated: the header announces " + std::to_string(end) + " bytes, the file has " +
+              std::to_string(packed.size()) + ".";
+    return std::nullopt;
+  }
+  if (RncCrc16(packed.data() + kRncHeaderSize, header->packedSize) != header->packedCrc) {
+    problem = "It is damaged: the packed data fails its CRC check.";
+    return std::nullopt;
+  }
+  // libancient takes a stream that fails the method 1 checks for an older
+  // variant without CRCs, so its result is checked here as well.
+  Bytes unpacked;
+  try {
+    ancient::Decompressor decompressor(packed.data(), end, true, true);
+    unpacked = decompressor.decompress(true);
+  } catch (const std::exception&) {
+    problem = "It is damaged: the packed data does not unpack.";
+    return std::nullopt;
+  }
+  if (unpacked.size() != header->unpackedSize ||
+      RncCrc16(unpacked.data(), unpacked.size()) != header->unpackedCrc) {
+    problem = "It is damaged: the unpacked data fails its CRC check.";
+    return std::nullopt;
+  }
+  return unpacked;
+}
+
+}  // namespace drib::pp

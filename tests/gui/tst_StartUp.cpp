@@ -1,0 +1,89 @@
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "GuiTestSupport.h"
+#include "shell/AppInfo.h"
+#include "shell/StartUp.h"
+
+namespace {
+bool SplashIsVisible() {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->objectName() == "frmSplash" && window->isVisible()) return true;
+  }
+  return false;
+}
+}  // namespace
+
+class TestStartUp : public QObject {
+  Q_OBJECT
+ private slots:
+  void withoutKitSheetShowsErrorAndEnds_data() {
+    QTest::addColumn<bool>("folderInItsPlace");
+    QTest::newRow("kit sheet absent") << false;
+    QTest::newRow("a folder named like the kit sheet") << true;
+  }
+  void withoutKitSheetShowsErrorAndEnds() {
+    QFETCH(bool, folderInItsPlace);
+    QTemporaryDir programFolder;
+    AppInfo::SetProgramFolder(programFolder.path());
+    if (folderInItsPlace) QDir(programFolder.path()).mkdir("kitsO.bmp");
+
+    QList<guitest::MessageSeen> seen;
+    bool splashShownWithMessage = false;
+    guitest::OnNextModal([&](QWidget* modal) {
+      splashShownWithMessage = SplashIsVisible();
+      auto* box = qobject_cast<QMessageBox*>(modal);
+      QVERIFY2(box, "expected a message box");
+      seen.append({box->windowTitle(), box->text(), box->icon()});
+      box->button(QMessageBox::Ok)->click();
+    });
+    bool factoryCalled = false;
+    const bool started = StartUp([&]() -> QWidget* {
+      factoryCalled = true;
+      return nullptr;
+    });
+
+    QVERIFY(!started);
+    QVERIFY(!factoryCalled);
+    QCOMPARE(seen.size(), 1);
+    QCOMPARE(seen[0].title, QString("Dribbledesk"));
+    QCOMPARE(seen[0].text, QString("File kitsO.bmp didnt found in Dribbledesk directory.\n"
+                                   "Copy it there and reopen application."));
+    QCOMPARE(seen[0].icon, QMessageBox::Critical);
+    QVERIFY(splashShownWithMessage);
+    QVERIFY(!SplashIsVisible());
+    QVERIFY(!QDir(programFolder.filePath("players")).exists());
+  }
+
+  void withKitSheetCreatesPhotoFolderAndShowsMainWindow() {
+    QTemporaryDir programFolder;
+    AppInfo::SetProgramFolder(programFolder.path());
+    QFile kitSheet(programFolder.filePath("kitsO.bmp"));
+    QVERIFY(kitSheet.open(QIODevice::WriteOnly));
+    kitSheet.close();
+
+    std::unique_ptr<QWidget> mainWindow;
+    bool splashShownWhileBuilding = false;
+    bool photoFolderBeforeBuilding = false;
+    const bool started = StartUp([&] {
+      splashShownWhileBuilding = SplashIsVisible();
+      photoFolderBeforeBuilding = QDir(programFolder.filePath("players")).exists();
+      mainWindow = std::make_unique<QWidget>();
+      return mainWindow.get();
+    });
+
+    QVERIFY(started);
+    QVERIFY(mainWindow);
+    QVERIFY(mainWindow->isVisible());
+    QVERIFY(splashShownWhileBuilding);
+    QVERIFY(photoFolderBeforeBuilding);
+    QVERIFY(!SplashIsVisible());
+  }
+};
+
+QTEST_MAIN(TestStartUp)
+#include "tst_StartUp.moc"

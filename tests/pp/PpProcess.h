@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace drib::testing {
+
+struct PpRun {
+  int status = -1;  // the exit status, or -1 when the program did not exit normally
+  std::string out;
+  std::string err;
+};
+
+// Runs the built pp program in `workingFolder` with the arguments, each passed
+// as it is, and waits for it.
+PpRun RunPp(const std::filesystem::path& workingFolder, const std::vector<std::string>& args);
+
+}  // namespace drib::testing
