@@ -23,6 +23,8 @@ QString StartFolder(const QString& dataFolderPath) {
   return QDir(folder).exists() ? folder : AppInfo::ProgramFolder();
 }
 
+constexpr qint64 kFollowWhileOpeningMs = 2000;
+
 bool IsSameOrInside(const QString& folder, const QString& parent) {
   return folder == parent || folder.startsWith(parent.endsWith('/') ? parent : parent + '/');
 }
@@ -78,6 +80,12 @@ frmDir::frmDir(const QString& dataFolderPath, QWidget* owner)
   connect(folders_, &QFileSystemModel::directoryLoaded, this, [this](const QString& loaded) {
     if (IsSameOrInside(shownFolder(), loaded)) Dir1->scrollTo(Dir1->currentIndex());
   });
+  // Sorting happens after loading and moves the rows; while the dialog opens,
+  // follow the shown folder through it too.
+  opened_.start();
+  connect(folders_, &QAbstractItemModel::layoutChanged, this, [this] {
+    if (opened_.elapsed() < kFollowWhileOpeningMs) Dir1->scrollTo(Dir1->currentIndex());
+  });
   connect(cmdOK, &QPushButton::clicked, this, &frmDir::confirm);
 }
 
@@ -86,6 +94,7 @@ QString frmDir::shownFolder() const { return folders_->filePath(Dir1->currentInd
 void frmDir::showFolder(const QString& folder) {
   const QModelIndex index = folders_->index(folder);
   Dir1->setCurrentIndex(index);
+  for (QModelIndex parent = index.parent(); parent.isValid(); parent = parent.parent()) Dir1->expand(parent);
   Dir1->expand(index);
   Dir1->scrollTo(index);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QElapsedTimer>
 
 class QComboBox;
 class QFileSystemModel;
@@ -36,6 +37,7 @@ class frmDir : public QDialog {
   QTreeView* Dir1;
   QPushButton* cmdOK;
   QString chosenDataFolderPath_;
+  QElapsedTimer opened_;
 };
 
 // Shows frmDir modally; returns the new dataFolderPath when the user confirmed
