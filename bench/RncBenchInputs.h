@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "DemoData.h"
+#include "MixedData.h"
 #include "common/Bytes.h"
 
 namespace drib::bench {
@@ -24,24 +25,7 @@ inline std::vector<Bytes> TeamFileSet() {
 }
 
 // Lines of words and numbers with bursts of random bytes between them.
-inline Bytes MixedData(std::size_t size) {
-  static constexpr std::array<const char*, 12> kWords = {"KEEPER", "STRIKER", "UNITED", "ROVERS", "CITY", "TOWN",
-                                                         "GOALS",  "SKILL",   "PACE",   "HEAD",   "FC",   "ATHLETIC"};
-  std::mt19937 random(42);
-  Bytes bytes;
-  while (bytes.size() < size) {
-    if (random() % 4 == 0) {
-      for (std::uint32_t i = 4 + random() % 60; i > 0; --i) bytes.push_back(static_cast<std::uint8_t>(random()));
-      continue;
-    }
-    std::string line;
-    for (std::uint32_t i = 2 + random() % 6; i > 0; --i) line += std::string(kWords[random() % kWords.size()]) + ' ';
-    line += std::to_string(random() % 1000) + '\n';
-    bytes.insert(bytes.end(), line.begin(), line.end());
-  }
-  bytes.resize(size);
-  return bytes;
-}
+inline Bytes MixedData(std::size_t size) { return demo::MixedBytes(size, 42); }
 
 inline std::size_t TotalSize(const std::vector<Bytes>& inputs) {
   std::size_t total = 0;

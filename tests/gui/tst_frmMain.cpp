@@ -364,6 +364,55 @@ class TestFrmMain : public QObject {
     QVERIFY(picLogo->pixmap().isNull());
   }
 
+  void editedBoxesAreCorrectedAndStored_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("skill not a number") << "txtV_5" << "a" << "0";
+    QTest::newRow("skill too high") << "txtV_5" << "20" << "15";
+    QTest::newRow("skill negative") << "txtV_5" << "-3" << "0";
+    QTest::newRow("shirt number cleared") << "txtNum_3" << "" << "1";
+    QTest::newRow("shirt number out of byte") << "txtNum_3" << "-1" << "1";
+  }
+  void editedBoxesAreCorrectedAndStored() {
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    OpenDemoFolder();
+    ChooseCountry("ENGLAND");
+    Box(box)->setText(typed);
+    QCOMPARE(Box(box)->text(), shown);
+  }
+
+  void skillEditsWriteThePairByteAndThePrice() {
+    OpenDemoFolder();
+    ChooseCountry("ENGLAND");
+    Box("txtV_4")->setText("12");
+    Box("txtH_4")->setText("3");
+    const drib::PlayerRecord& player = window_->teamFile().teams[0].players[4];
+    QCOMPARE(int(player.bytes[drib::PlayerRecord::Offset::skillsVEHE]), 0xC3);
+    Box("txtH_4")->setText("0");
+    QCOMPARE(int(player.bytes[drib::PlayerRecord::Offset::skillsVEHE]), 0xC0);
+    Box("txtP_4")->setText("a");
+    QCOMPARE(player.skill(drib::Skill::PA), 0);
+    QCOMPARE(Box("txtVal_4")->text(), QString(drib::PriceTable[player.valueIndex()].data()));
+    int sum = 0;
+    for (drib::Skill s : drib::kAllSkills) sum += player.skill(s) >= 8 ? player.skill(s) - 8 : player.skill(s);
+    QCOMPARE(int(player.valueIndex()), sum);
+    Box("txtNum_3")->setText("");
+    QCOMPARE(int(window_->teamFile().teams[0].players[3].shirtNumber()), 1);
+  }
+
+  void choosingAPriceInTheFirstRowsStoresIt() {
+    OpenDemoFolder();
+    ChooseCountry("ENGLAND");
+    List("cmbVal_1")->setCurrentIndex(List("cmbVal_1")->findText("2M"));
+    QCOMPARE(int(window_->teamFile().teams[0].players[1].valueIndex()), 35);
+    ChooseCountry("FRANCE");
+    QCOMPARE(List("cmbVal_0")->count(), 50);
+    QCOMPARE(List("cmbVal_1")->count(), 50);
+  }
+
   void closingWritesTheSettings() {
     window_->dataFolderPath = data_ + "/";
     window_->amigaExePath.clear();
