@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 
 #include "shell/frmMain.h"
 #include "teamdata/PlayerRecord.h"
@@ -312,4 +313,5 @@ void frmMain::BuildLayout() {
   BuildGrid();
   frmColors->raise();
   setFixedSize(sizeHint());
+  move(screen()->availableGeometry().center() - rect().center());
 }
