@@ -126,6 +126,8 @@ class TestFrmMain : public QObject {
     const std::array<int, 5> counts = drib::CountTeamsByDivision(original);
     for (int d = 0; d < 5; ++d)
       QCOMPARE(Find<QLabel>(window_.get(), QString("lblDiv_%1").arg(d))->text(), QString::number(counts[d]));
+    QCOMPARE(Find<QLabel>(window_.get(), "picH_4")->palette().color(QPalette::Window), QColor(255, 0, 0));
+    QCOMPARE(Find<QLabel>(window_.get(), "picH_7")->palette().color(QPalette::Window), QColor(136, 136, 255));
 
     static const char* kSkillBoxes[] = {"txtP", "txtV", "txtH", "txtT", "txtC", "txtS", "txtF"};
     for (int r = 0; r < 16; ++r) {

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "editing/KitPalette.h"
 #include "editing/SkillRules.h"
 #include "shell/AppInfo.h"
 #include "shell/Controls.h"
@@ -31,9 +32,6 @@ const QPixmap& StarSheet() {
   static const QPixmap sheet(":/pictures/stars.bmp");
   return sheet;
 }
-
-const QList<QColor> kKitPalette = {{153, 153, 153}, {255, 255, 255}, {0, 0, 0},     {255, 119, 17}, {255, 0, 0},
-                                   {0, 0, 255},     {170, 68, 0},    {136, 136, 255}, {51, 136, 0},  {255, 255, 0}};
 
 QString PriceLabel(int index) { return QString::fromLatin1(drib::PriceTable[static_cast<std::size_t>(index)].data()); }
 
@@ -147,7 +145,8 @@ void frmMain::ShowTeamFile() {
   for (std::size_t d = 0; d < counts.size(); ++d) lblDiv[d]->setText(QString::number(counts[d]));
   for (std::size_t i = 0; i < picH.size(); ++i) {
     QPalette palette = picH[i]->palette();
-    palette.setColor(QPalette::Window, kKitPalette[static_cast<int>(i)]);
+    const drib::Rgb colour = drib::KitPalette[i];
+    palette.setColor(QPalette::Window, QColor(colour.red, colour.green, colour.blue));
     picH[i]->setPalette(palette);
   }
   QStringList prices;
