@@ -1,58 +1,16 @@
 #pragma once
 
-// Helpers for driving windows as a user would: answering the next modal
-// dialog, finding named controls, a stand-in packer that records its calls.
+// Helpers for driving windows as a user would: answering modal dialogs,
+// finding named controls, a stand-in packer that records its calls.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
-#include <functional>
+
+#include "DialogAnswer.h"
 
 namespace guitest {
-
-struct MessageSeen {
-  QString title, text;
-  QMessageBox::Icon icon = QMessageBox::NoIcon;
-};
-
-// Waits for the next modal dialog, hands it to `answer` and records a message box's contents.
-inline void OnNextModal(std::function<void(QWidget*)> answer) {
-  auto* timer = new QTimer;
-  timer->setInterval(10);
-  QObject::connect(timer, &QTimer::timeout, [timer, answer] {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (!modal) return;
-    timer->stop();
-    timer->deleteLater();
-    answer(modal);
-  });
-  timer->start();
-}
-
-inline void AnswerNextMessage(QMessageBox::StandardButton button, QList<MessageSeen>* seen = nullptr) {
-  OnNextModal([button, seen](QWidget* modal) {
-    auto* box = qobject_cast<QMessageBox*>(modal);
-    QVERIFY2(box, "expected a message box");
-    if (seen) seen->append({box->windowTitle(), box->text(), box->icon()});
-    box->button(button)->click();
-  });
-}
-
-// Answers the next `count` message boxes with OK, recording them.
-inline void AcknowledgeMessages(int count, QList<MessageSeen>* seen) {
-  if (count <= 0) return;
-  OnNextModal([count, seen](QWidget* modal) {
-    auto* box = qobject_cast<QMessageBox*>(modal);
-    QVERIFY2(box, "expected a message box");
-    seen->append({box->windowTitle(), box->text(), box->icon()});
-    AcknowledgeMessages(count - 1, seen);
-    box->button(QMessageBox::Ok)->click();
-  });
-}
 
 template <class Widget>
 Widget* Find(QObject* window, const QString& name) {

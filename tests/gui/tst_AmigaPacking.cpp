@@ -30,6 +30,8 @@ class TestAmigaPacking : public QObject {
   Q_OBJECT
 
  private slots:
+  void cleanup() { guitest::FinishDialogs(); }
+
   void packedDataFolderIsUnpackedShownAndPackedAgain() {
     QTemporaryDir program;
     AppInfo::SetProgramFolder(program.path());

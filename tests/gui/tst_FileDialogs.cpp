@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "DialogAnswer.h"
+#include "GuiTestSupport.h"
 #include "shell/AppInfo.h"
 #include "shell/FileDialogs.h"
 
@@ -56,6 +56,8 @@ class TestFileDialogs : public QObject {
   QTemporaryDir programFolder_;
 
  private slots:
+  void cleanup() { guitest::FinishDialogs(); }
+
   void initTestCase() { AppInfo::SetProgramFolder(programFolder_.path()); }
 
   void showTitleFilterAndProgramFolder_data() {

@@ -21,6 +21,8 @@ bool SplashIsVisible() {
 class TestStartUp : public QObject {
   Q_OBJECT
  private slots:
+  void cleanup() { guitest::FinishDialogs(); }
+
   void withoutKitSheetShowsErrorAndEnds_data() {
     QTest::addColumn<bool>("folderInItsPlace");
     QTest::newRow("kit sheet absent") << false;
@@ -34,10 +36,8 @@ class TestStartUp : public QObject {
 
     QList<guitest::MessageSeen> seen;
     bool splashShownWithMessage = false;
-    guitest::OnNextModal([&](QWidget* modal) {
+    guitest::AnswerMessageBox([&](QMessageBox* box) {
       splashShownWithMessage = SplashIsVisible();
-      auto* box = qobject_cast<QMessageBox*>(modal);
-      QVERIFY2(box, "expected a message box");
       seen.append({box->windowTitle(), box->text(), box->icon()});
       box->button(QMessageBox::Ok)->click();
     });

@@ -1,7 +1,7 @@
 #include <QLabel>
 #include <QtTest>
 
-#include "DialogAnswer.h"
+#include "GuiTestSupport.h"
 #include "Screenshot.h"
 #include "shell/AppInfo.h"
 #include "shell/WebPage.h"
@@ -27,7 +27,10 @@ class TestFrmAbout : public QObject {
     mainWindow_.show();
     QVERIFY(QTest::qWaitForWindowExposed(&mainWindow_));
   }
-  void cleanup() { SetWebPageOpener({}); }
+  void cleanup() {
+    guitest::FinishDialogs();
+    SetWebPageOpener({});
+  }
 
   void showsVersionCreditAndLinkTitles() {
     frmAbout about(&mainWindow_);

@@ -6,7 +6,7 @@
 #include <QTreeView>
 #include <QtTest>
 
-#include "DialogAnswer.h"
+#include "GuiTestSupport.h"
 #include "Screenshot.h"
 #include "shell/AppInfo.h"
 #include "shell/WindowIcon.h"
@@ -62,7 +62,10 @@ class TestFrmDir : public QObject {
     savedCurrent_ = QDir::currentPath();
     QDir::setCurrent(currentFolder_);
   }
-  void cleanup() { QDir::setCurrent(savedCurrent_); }
+  void cleanup() {
+    guitest::FinishDialogs();
+    QDir::setCurrent(savedCurrent_);
+  }
 
   void startsAtDataFolderProgramFolderOrCurrentFolder_data() {
     QTest::addColumn<QString>("dataFolderPath");

@@ -70,6 +70,7 @@ class TestFrmMain : public QObject {
   }
 
   void cleanup() {
+    FinishDialogs();
     window_.reset();
     program_.reset();
   }
@@ -253,14 +254,12 @@ class TestFrmMain : public QObject {
     packed.write("RNC\x02rest");
     packed.close();
 
-    OnNextModal([path](QWidget* dialog) {
-      auto* files = qobject_cast<QFileDialog*>(dialog);
-      QVERIFY2(files, "expected the file dialog");
+    AnswerFileDialog([path](QFileDialog* files) {
       QCOMPARE(files->windowTitle(), QString("Open File"));
-      AnswerNextMessage(QMessageBox::Yes);
       files->selectFile(path);
       QMetaObject::invokeMethod(files, "accept");
     });
+    AnswerNextMessage(QMessageBox::Yes);
     Action("mnuLoadTfile")->trigger();
     QVERIFY(QTest::qWaitFor([&] { return PackerCalls(program_->path()).size() == 1; }, 5000));
     QCOMPARE(PackerCalls(program_->path())[0],
@@ -274,12 +273,7 @@ class TestFrmMain : public QObject {
   void loadTeamFileByPathSavesToThatFile() {
     const QString path = program_->path() + "/league.dat";
     QVERIFY(QFile::copy(DataFile("TEAM.080"), path));
-    OnNextModal([path](QWidget* dialog) {
-      auto* files = qobject_cast<QFileDialog*>(dialog);
-      QVERIFY2(files, "expected the file dialog");
-      files->selectFile(path);
-      QMetaObject::invokeMethod(files, "accept");
-    });
+    ChooseFileInDialog(path);
     Action("mnuLoadTfile")->trigger();
     QCOMPARE(window_->sourcePath(), path);
     QCOMPARE(List("cmbTeams")->count(), 4);
