@@ -1,12 +1,30 @@
 #include <QApplication>
+#include <QMessageBox>
+#include <cstdio>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "shell/AppInfo.h"
+#include "shell/CommandLine.h"
 #include "shell/StartUp.h"
 #include "shell/frmMain.h"
 
 int main(int argc, char** argv) {
+  // Before any window: --version and --help work without a display.
+  const drib::CommandLineAnswer answer =
+      drib::AnswerCommandLine(std::vector<std::string>(argv + 1, argv + argc), DRIB_VERSION);
+  if (answer.exitNow) {
+    std::fputs(answer.output.c_str(), stdout);
+    return answer.exitCode;
+  }
+
   QApplication app(argc, argv);
   app.setStyle("Fusion");
+  if (const QString failure = AppInfo::PrepareProgramFolder(); !failure.isEmpty()) {
+    QMessageBox::critical(nullptr, AppInfo::kTitle, "Cannot make the program folder:\n" + failure);
+    return 1;
+  }
   std::unique_ptr<frmMain> window;
   if (!StartUp([&window] {
         window = std::make_unique<frmMain>();

@@ -23,8 +23,8 @@ Bmp8 DrawPitch();
 Bmp8 DrawOpenButton();
 Bmp8 DrawSaveButton();
 
-// 32 x 32: a football on grass, square to the edges.
-Bmp8 DrawWindowIcon();
+// size x size (32 for the window icon): a football on grass, square to the edges.
+Bmp8 DrawWindowIcon(int size = 32);
 
 // 64 x 64: a club crest; each variant differs in shape, field, colours and emblem.
 Bmp8 DrawTeamLogo(int variant);

@@ -7,6 +7,7 @@
 namespace drib::pictures {
 namespace {
 
+// The drawing is laid out on a 32 x 32 grid; larger icons scale it.
 constexpr int kIconSize = 32;
 constexpr BmpColor kGrassLight{40, 150, 60};
 constexpr BmpColor kGrassDark{30, 128, 50};
@@ -25,9 +26,10 @@ BmpColor IconColor(double x, double y) {
 
 }  // namespace
 
-Bmp8 DrawWindowIcon() {
-  Canvas canvas(kIconSize, kIconSize, kEdge);
-  canvas.shade(0, 0, kIconSize, kIconSize, IconColor);
+Bmp8 DrawWindowIcon(int size) {
+  Canvas canvas(size, size, kEdge);
+  const double scale = double(kIconSize) / size;
+  canvas.shade(0, 0, size, size, [scale](double x, double y) { return IconColor(x * scale, y * scale); });
   return canvas.image();
 }
 

@@ -2,6 +2,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QStandardPaths>
+#include <filesystem>
+
+#include "shell/ProgramFolder.h"
+#include "shell/TextConvert.h"
 
 namespace AppInfo {
 namespace {
@@ -9,13 +14,32 @@ QString& ProgramFolderOverride() {
   static QString folder;
   return folder;
 }
+
+QString UserProgramFolder() {
+  return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/" + kTitle;
+}
 }  // namespace
 
 QString Version() { return QStringLiteral(DRIB_VERSION); }
 
 QString ProgramFolder() {
   const QString& folder = ProgramFolderOverride();
+  if (!folder.isEmpty()) return folder;
+  const std::filesystem::path chosen =
+      drib::ChooseProgramFolder(ToPath(QCoreApplication::applicationDirPath()), ToPath(UserProgramFolder()));
+  return FromPath(chosen);
+}
+
+QString ToolFolder() {
+  const QString& folder = ProgramFolderOverride();
   return folder.isEmpty() ? QCoreApplication::applicationDirPath() : folder;
+}
+
+QString PrepareProgramFolder() {
+  const QString folder = ProgramFolder();
+  if (folder == ToolFolder()) return QString();
+  const auto error = drib::PrepareUserProgramFolder(ToPath(ToolFolder()), ToPath(folder));
+  return error ? QString::fromStdString(error->path + ": " + error->reason) : QString();
 }
 
 void SetProgramFolder(const QString& folder) { ProgramFolderOverride() = folder; }

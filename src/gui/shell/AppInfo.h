@@ -11,10 +11,19 @@ inline constexpr const char* kTitle = "Dribbledesk";
 // major.minor.revision, from the build.
 QString Version();
 
-// The folder of the executable, where config.ini, kitsO.bmp, pp, logos/ and
-// players/ live. Tests point it at a folder of their own.
+// Where config.ini, kitsO.bmp, logos/ and players/ live: the folder of the
+// executable, or for an installed editor a folder of the user's own
+// (~/.local/share/Dribbledesk on Linux). Tests point it at a folder of their own.
 QString ProgramFolder();
 void SetProgramFolder(const QString& folder);
+
+// Where the packer pp lives: the folder of the executable (the test folder
+// when tests set one).
+QString ToolFolder();
+
+// Creates the user's program folder of an installed editor on its first start,
+// with a copy of the kit sheet; the reason when that failed, else empty.
+QString PrepareProgramFolder();
 
 // The native separator that ends a chosen folder path.
 QString PathSeparator();

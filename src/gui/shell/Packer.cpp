@@ -14,5 +14,5 @@ const QString kPackerName = "pp";
 }  // namespace
 
 bool StartPacker(const QStringList& arguments, const QString& workingFolder) {
-  return QProcess::startDetached(QDir(AppInfo::ProgramFolder()).filePath(kPackerName), arguments, workingFolder);
+  return QProcess::startDetached(QDir(AppInfo::ToolFolder()).filePath(kPackerName), arguments, workingFolder);
 }

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix and checks what a desktop user
+# gets: the program folder, the launcher on the path, the desktop entry, the
+# icons and the AppStream data, each validated by the freedesktop tools.
+# Usage: check_install.sh BUILD_DIR VERSION
+set -euo pipefail
+build=$1
+version=$2
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+app=org.dribbledesk.Dribbledesk
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+program="$prefix/lib/dribbledesk"
+for file in dribbledesk pp; do [ -x "$program/$file" ] || fail "$file is not an executable in the program folder"; done
+for file in kitsO.bmp installed.txt; do [ -f "$program/$file" ] || fail "$file missing from the program folder"; done
+for folder in logos players; do
+  [ -d "$program/$folder" ] || fail "$folder/ missing from the program folder"
+  [ -z "$(ls -A "$program/$folder")" ] || fail "$folder/ is not empty"
+done
+cmp -s "$program/kitsO.bmp" "$(dirname "$0")/../../resources/kitsO.bmp" || fail "kitsO.bmp differs from the program's own"
+
+[ -L "$prefix/bin/dribbledesk" ] || fail "bin/dribbledesk is not a link"
+[ "$("$prefix/bin/dribbledesk" --version)" = "Dribbledesk $version" ] || fail "dribbledesk --version"
+"$prefix/bin/dribbledesk" --help | grep -q '^Usage: dribbledesk' || fail "dribbledesk --help"
+if [ -e "$build/Dribbledesk/dribble" ]; then
+  [ -x "$prefix/bin/dribble" ] || fail "the command-line tool is not on the path"
+fi
+
+for size in 16 24 32 48 64 128 256; do
+  icon="$prefix/share/icons/hicolor/${size}x${size}/apps/dribbledesk.png"
+  file "$icon" | grep -q "PNG image data, $size x $size" || fail "icon $size x $size: $(file "$icon")"
+done
+
+desktop="$prefix/share/applications/$app.desktop"
+desktop-file-validate "$desktop" || fail "desktop-file-validate"
+grep -qx 'Exec=dribbledesk' "$desktop" || fail "the launcher does not start dribbledesk"
+grep -qx 'Icon=dribbledesk' "$desktop" || fail "the launcher names another icon"
+
+metainfo="$prefix/share/metainfo/$app.metainfo.xml"
+appstreamcli validate --no-net --explain "$metainfo" || fail "appstreamcli validate"
+grep -q "<release version=\"$version\"" "$metainfo" || fail "the metainfo names another version"
+
+echo "install layout: every check passed"
