@@ -74,6 +74,9 @@ int ExportCsv(const ExportOptions& options, const TeamFiles& loaded, Console& co
 }  // namespace
 
 int RunExport(const ExportOptions& options, Console& console) {
+  std::error_code ec;
+  if (!options.output.empty() && std::filesystem::equivalent(options.output, options.path, ec))
+    return console.Error(options.output, "is what is being exported; name another file with -o"), kExitUsage;
   const TeamFiles loaded = LoadTeamFiles(options.path, console, "Reading");
   if (!loaded.isFolder && !loaded.complete) return kExitFindings;
   if (options.format == "csv") return ExportCsv(options, loaded, console);

@@ -125,6 +125,15 @@ TEST_F(ImportRefusal, TextThatIsNotJsonOrNotThereIsRefused) {
   EXPECT_NE(run.err.find("cut.json: is not JSON: parse error"), std::string::npos) << run.err;
   EXPECT_FALSE(std::filesystem::exists(dir_ / "TEAM.new"));
 
+  // A field named twice: either value could be the one meant.
+  std::string twice = good_.dump();
+  twice.replace(twice.find("\"VE\":"), 0, "\"VE\":3,");
+  WriteText(dir_ / "twice.json", twice);
+  run = RunDribble(dir_.path(), {"import", "twice.json", "-o", "TEAM.new"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("twice.json: the field \"VE\" is given twice in one object"), std::string::npos) << run.err;
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "TEAM.new"));
+
   run = RunDribble(dir_.path(), {"import", "missing.json", "-o", "TEAM.new"});
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.err.find("missing.json: No such file or directory"), std::string::npos) << run.err;

@@ -32,6 +32,7 @@ TEST(Usage, WrongUsageExitsWithTwo) {
       {"import", "x.json"},
       {"diff", "TEAM.008"},
       {"export", ".", "--format", "json"},  // a folder's JSON goes to a folder named with -o
+      {"export", "TEAM.008", "-o", "./TEAM.008"},  // would overwrite the team file with its own export
   };
   for (const auto& args : cases) {
     const ProgramRun run = RunDribble(dir.path(), args);
@@ -39,6 +40,7 @@ TEST(Usage, WrongUsageExitsWithTwo) {
     EXPECT_FALSE(run.err.empty());
     EXPECT_TRUE(run.out.empty()) << run.out;
   }
+  EXPECT_EQ(ReadBytes(dir / "TEAM.008"), ImageOf(PlainTeamFile(8, 1)));
 }
 
 TEST(Usage, FileErrorsNameTheFileAndTheReason) {

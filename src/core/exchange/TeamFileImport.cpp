@@ -264,9 +264,25 @@ TeamFileImport ImportTeamFile(const Json& document) {
 }
 
 TeamFileImport ImportTeamFileText(std::string_view text) {
+  // The parser keeps one of two members of the same name; a document that
+  // names a field twice is refused instead, as either value may be the meant one.
+  std::vector<std::vector<std::string>> keysOfOpenObjects;
+  std::vector<FieldProblem> repeated;
+  const auto noteRepeatedKeys = [&](int, Json::parse_event_t event, Json& parsed) {
+    if (event == Json::parse_event_t::object_start) keysOfOpenObjects.emplace_back();
+    if (event == Json::parse_event_t::object_end && !keysOfOpenObjects.empty()) keysOfOpenObjects.pop_back();
+    if (event == Json::parse_event_t::key && !keysOfOpenObjects.empty()) {
+      std::vector<std::string>& keys = keysOfOpenObjects.back();
+      const std::string& key = parsed.get_ref<const std::string&>();
+      if (std::find(keys.begin(), keys.end(), key) != keys.end())
+        repeated.push_back({"", "the field \"" + key + "\" is given twice in one object"});
+      keys.push_back(key);
+    }
+    return true;
+  };
   Json document;
   try {
-    document = Json::parse(text);
+    document = Json::parse(text, noteRepeatedKeys);
   } catch (const Json::parse_error& error) {
     std::string reason = error.what();
     // Keep the library's words, not its error number.
@@ -274,6 +290,7 @@ TeamFileImport ImportTeamFileText(std::string_view text) {
       reason.erase(0, bracket + 2);
     return TeamFileImport{{}, {{"", "is not JSON: " + reason}}};
   }
+  if (!repeated.empty()) return TeamFileImport{{}, repeated};
   return ImportTeamFile(document);
 }
 
