@@ -137,7 +137,8 @@ class TestFrmFindPlayer : public QObject {
     OpenFindPlayer();
     QTest::keyClicks(SearchBox(), "a");
     QCOMPARE(Results()->topLevelItemCount(), 0);
-    QCOMPARE(Find<QLabel>(window_.get(), "lblFound")->text(), QString("Open the data folder to search its team files."));
+    QCOMPARE(Find<QLabel>(window_.get(), "lblFound")->text(),
+             QString("Open the data folder to search its team files."));
   }
 };
 

@@ -65,8 +65,9 @@ class Reader {
       Problem(path, "must be a whole number " + range);
       return std::nullopt;
     }
-    const bool inRange = json.is_number_unsigned() ? json.get<std::uint64_t>() <= static_cast<std::uint64_t>(high)
-                                                   : json.get<std::int64_t>() >= low && json.get<std::int64_t>() <= high;
+    const bool inRange = json.is_number_unsigned()
+                             ? json.get<std::uint64_t>() <= static_cast<std::uint64_t>(high)
+                             : json.get<std::int64_t>() >= low && json.get<std::int64_t>() <= high;
     if (!inRange) {
       Problem(path, json.dump() + " is outside " + range);
       return std::nullopt;

@@ -52,7 +52,8 @@ CaseFold::CaseFold(const char* codePage) {
   std::map<char32_t, std::uint8_t> byteOf;
   std::array<char32_t, 256> codePoints{};
   for (int b = 0; b < 256; ++b) {
-    codePoints[static_cast<std::size_t>(b)] = DecodeUtf8(CodePageToUtf8(std::string(1, static_cast<char>(b)), codePage));
+    const std::string character = CodePageToUtf8(std::string(1, static_cast<char>(b)), codePage);
+    codePoints[static_cast<std::size_t>(b)] = DecodeUtf8(character);
     byteOf.emplace(codePoints[static_cast<std::size_t>(b)], static_cast<std::uint8_t>(b));
   }
   for (int b = 0; b < 256; ++b) {

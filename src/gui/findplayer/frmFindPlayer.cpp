@@ -107,7 +107,8 @@ void frmFindPlayer::Search() {
   if (cmbFindNat->currentIndex() > 0) query.nationality = cmbFindNat->currentIndex() - 1;
   if (cmbFindPst->currentIndex() > 0) query.position = cmbFindPst->currentIndex() - 1;
   const bool asked = !query.text.empty() || query.filtered();
-  const std::vector<drib::folder::SearchHit> hits = asked ? search_.Find(files_, query) : std::vector<drib::folder::SearchHit>{};
+  std::vector<drib::folder::SearchHit> hits;
+  if (asked) hits = search_.Find(files_, query);
 
   QList<QTreeWidgetItem*> items;
   for (const drib::folder::SearchHit& hit : hits) {
