@@ -46,6 +46,7 @@ std::vector<SearchHit> PlayerSearch::Find(const std::vector<FolderFile>& files, 
   };
   std::vector<SearchHit> hits;
   for (std::size_t f = 0; f < files.size(); ++f) {
+    if (files[f].packed) continue;
     const std::vector<TeamRecord>& teams = files[f].teams.teams;
     for (std::size_t t = 0; t < teams.size(); ++t) {
       const std::string_view teamName =

@@ -69,6 +69,7 @@ std::string CaseFold::Fold(std::string_view raw) const {
 }
 
 bool CaseFold::Contains(std::string_view raw, std::string_view folded) const {
+  if (folded.empty()) return true;  // also in an empty text
   const auto equal = [this](char a, char b) {
     return table_[static_cast<unsigned char>(a)] == static_cast<unsigned char>(b);
   };

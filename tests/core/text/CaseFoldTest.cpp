@@ -15,6 +15,7 @@ TEST(CaseFold, SmallLettersFindCapitalsInTheirCodePage) {
       {"WINDOWS-1252", "ALAN MULLER", "m\xFCller", false},     // but not U
       {"WINDOWS-1252", "\x8A" "EFER", "\x9A" "ef", true},      // š finds Š
       {"WINDOWS-1252", "ABC", "", true},
+      {"WINDOWS-1252", "", "", true},                          // an empty name holds the empty text
       {"WINDOWS-1251", "\xC8\xC2\xC0\xCD", "\xE8\xE2", true},  // ив finds ИВ
       {"WINDOWS-1253", "\xC1\xCB\xDD\xCE", "\xE1\xEB", true},  // αλ finds ΑΛ
   };
