@@ -1,6 +1,6 @@
 // Find Player over a full data folder: 86 team files of 255 teams each. The
-// window reads the folder when it opens and searches at every key typed; the
-// search should take well under 50 ms.
+// window reads and indexes the folder when it opens and searches the index at
+// every key typed; that search should take well under 50 ms.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -29,12 +29,12 @@ std::vector<drib::folder::FolderFile> FullFolder() {
 }
 
 void BM_FindPlayerInFullFolder(benchmark::State& state) {
-  const std::vector<drib::folder::FolderFile> files = FullFolder();
   const drib::folder::PlayerSearch search(drib::kDefaultCodePage);
+  const drib::folder::NameIndex index = search.Index(FullFolder());
   const drib::folder::SearchQuery query{"m\xC3\xBCl", {}, {}};  // "mül", as typed
   std::size_t hits = 0;
   for (auto _ : state) {
-    hits = search.Find(files, query).size();
+    hits = search.Find(index, query).size();
     benchmark::DoNotOptimize(hits);
   }
   state.counters["hits"] = static_cast<double>(hits);
@@ -43,12 +43,20 @@ void BM_FindPlayerInFullFolder(benchmark::State& state) {
 BENCHMARK(BM_FindPlayerInFullFolder)->Unit(benchmark::kMillisecond);
 
 void BM_FindPlayerWithFilters(benchmark::State& state) {
-  const std::vector<drib::folder::FolderFile> files = FullFolder();
   const drib::folder::PlayerSearch search(drib::kDefaultCodePage);
+  const drib::folder::NameIndex index = search.Index(FullFolder());
   const drib::folder::SearchQuery query{"a", 8, 7};  // ENG strikers with an A in their names
-  for (auto _ : state) benchmark::DoNotOptimize(search.Find(files, query).size());
+  for (auto _ : state) benchmark::DoNotOptimize(search.Find(index, query).size());
 }
 BENCHMARK(BM_FindPlayerWithFilters)->Unit(benchmark::kMillisecond);
+
+// What the window does once when it opens, after reading the files.
+void BM_IndexFullFolder(benchmark::State& state) {
+  const std::vector<drib::folder::FolderFile> files = FullFolder();
+  const drib::folder::PlayerSearch search(drib::kDefaultCodePage);
+  for (auto _ : state) benchmark::DoNotOptimize(search.Index(files).names.size());
+}
+BENCHMARK(BM_IndexFullFolder)->Unit(benchmark::kMillisecond);
 
 void BM_ReadFullFolder(benchmark::State& state) {
   const std::filesystem::path folder =

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,13 +29,33 @@ struct SearchHit {
   bool operator==(const SearchHit&) const = default;
 };
 
+// Every team and player name of a folder's files, folded to one case and
+// laid end to end, so that a search is one pass over one string.
+struct NameIndex {
+  struct Entry {
+    std::uint32_t start;        // of the name in `names`
+    std::uint32_t file;
+    std::uint16_t team;
+    std::int16_t player;        // -1 for the team's own name
+    std::uint8_t nationality;
+    std::uint8_t position;
+  };
+  std::string names;            // each name followed by a zero byte
+  std::vector<Entry> entries;   // in file, team and row order; a team before its players
+};
+
 // Searches names in the code page's bytes: the query is converted once and
 // compared case-insensitively. Team names match only when no filter is set;
 // packed files are not searched.
 class PlayerSearch {
  public:
   explicit PlayerSearch(const char* codePage);
-  std::vector<SearchHit> Find(const std::vector<FolderFile>& files, const SearchQuery& query) const;
+
+  NameIndex Index(const std::vector<FolderFile>& files) const;
+  std::vector<SearchHit> Find(const NameIndex& index, const SearchQuery& query) const;
+  std::vector<SearchHit> Find(const std::vector<FolderFile>& files, const SearchQuery& query) const {
+    return Find(Index(files), query);
+  }
 
  private:
   std::string codePage_;

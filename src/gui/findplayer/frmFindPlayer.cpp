@@ -94,6 +94,7 @@ void frmFindPlayer::ReadFolder(const QString& folderPath) {
                                             QString::fromStdString(scan.error().reason));
     }
   }
+  index_ = search_.Index(files_);
   Search();
 }
 
@@ -108,7 +109,7 @@ void frmFindPlayer::Search() {
   if (cmbFindPst->currentIndex() > 0) query.position = cmbFindPst->currentIndex() - 1;
   const bool asked = !query.text.empty() || query.filtered();
   std::vector<drib::folder::SearchHit> hits;
-  if (asked) hits = search_.Find(files_, query);
+  if (asked) hits = search_.Find(index_, query);
 
   QList<QTreeWidgetItem*> items;
   for (const drib::folder::SearchHit& hit : hits) {

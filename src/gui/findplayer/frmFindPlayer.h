@@ -40,6 +40,7 @@ class frmFindPlayer : public QWidget {
 
   QString folderPath_;
   std::vector<drib::folder::FolderFile> files_;
+  drib::folder::NameIndex index_;  // of files_, built when the folder is read
   QString unreadable_;  // files that could not be read, for the status line
   drib::folder::PlayerSearch search_;
 };

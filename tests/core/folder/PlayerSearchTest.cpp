@@ -27,6 +27,14 @@ TEST(PlayerSearch, FindsTeamsThenTheirPlayersInFileOrder) {
   EXPECT_EQ(hits, (std::vector<SearchHit>{{0, 0, std::nullopt}, {0, 0, 0}, {0, 1, 0}, {2, 0, 2}}));
 }
 
+TEST(PlayerSearch, ANameMatchingTwiceIsOneHitAndNoMatchSpansTwoNames) {
+  const std::vector<FolderFile> files = {FileOf({{"BANANA", "XA", "BX", "ANNA"}})};
+  const PlayerSearch search("WINDOWS-1252");
+  EXPECT_EQ(search.Find(files, {"an", {}, {}}), (std::vector<SearchHit>{{0, 0, std::nullopt}, {0, 0, 2}}));
+  EXPECT_TRUE(search.Find(files, {"AB", {}, {}}).empty());
+  EXPECT_TRUE(search.Find(files, {std::string("A\0B", 3), {}, {}}).empty());
+}
+
 TEST(PlayerSearch, FiltersApplyToPlayersOnlyAndAFacelessByteCountsAsItsPosition) {
   std::vector<FolderFile> files = {FileOf({{"ENGLISH A", "ONE", "TWO", "THREE"}})};
   TeamRecord& team = files[0].teams.teams[0];
