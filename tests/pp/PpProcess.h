@@ -4,13 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "support/ProgramRun.h"
+
 namespace drib::testing {
 
-struct PpRun {
-  int status = -1;  // the exit status, or -1 when the program did not exit normally
-  std::string out;
-  std::string err;
-};
+using PpRun = ProgramRun;
 
 // Runs the built pp program in `workingFolder` with the arguments, each passed
 // as it is, and waits for it.

@@ -95,4 +95,11 @@ std::string Utf8ToCodePage(std::string_view utf8, const char* codePage) {
   return out;
 }
 
+bool IsKnownCodePage(const char* codePage) {
+  const iconv_t handle = iconv_open("UTF-8", codePage);
+  if (handle == reinterpret_cast<iconv_t>(-1)) return false;
+  iconv_close(handle);
+  return true;
+}
+
 }  // namespace drib

@@ -16,4 +16,7 @@ std::string CodePageToUtf8(std::string_view raw, const char* codePage = kDefault
 // cannot hold become '?'; invalid UTF-8 bytes are skipped.
 std::string Utf8ToCodePage(std::string_view utf8, const char* codePage = kDefaultCodePage);
 
+// Whether the system can convert between the code page and UTF-8.
+bool IsKnownCodePage(const char* codePage);
+
 }  // namespace drib

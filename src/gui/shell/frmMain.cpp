@@ -72,6 +72,7 @@ void frmMain::ConnectHandlers() {
           [this] { ChooseExecutable(amigaExePath, "DRIB File (DRIB2)", "DRIB2"); });
   connect(mnuQuit, &QAction::triggered, this, &frmMain::close);
   connect(mnuAbout, &QAction::triggered, this, &frmMain::ShowAbout);
+  connect(mnuFindPlayer, &QAction::triggered, this, &frmMain::ShowFindPlayer);
 
   connect(cmbNTEAMS, &QComboBox::currentIndexChanged, this, &frmMain::OpenCountryFile);
   connect(cmbTeams, &QComboBox::currentIndexChanged, this, &frmMain::ShowTeam);

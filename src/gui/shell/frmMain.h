@@ -14,6 +14,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QWidget;
+class frmFindPlayer;
 
 // The controls of one player row of the grid.
 struct GridRow {
@@ -97,6 +98,10 @@ class frmMain : public QMainWindow {
 
   void ShowFileError(const QString& what, const QString& path, const QString& reason);
 
+  // Players, "Find Player" (frmMainFind.cpp).
+  void ShowFindPlayer();
+  void ShowFoundTeam(const QString& fileName, int team, int player);
+
   // The open team file and where it came from.
   drib::TeamFile teamFile_;
   QString sourcePath_;
@@ -126,6 +131,8 @@ class frmMain : public QMainWindow {
   QAction* mnuPLRMemory = nullptr;
   QAction* mnuAbout = nullptr;
   QMenu* mnuPlayers = nullptr;
+  QAction* mnuFindPlayer = nullptr;
+  frmFindPlayer* findPlayer_ = nullptr;
 
   // Tool row and team fields.
   QPushButton* cmdDir = nullptr;

@@ -135,6 +135,7 @@ void frmMain::BuildMenus() {
   mnuCopyPLR = action(mnuPlayers, "mnuCopyPLR", "Copy Player");
   mnuPastePLR = action(mnuPlayers, "mnuPastePLR", "Paste Player");
   mnuPLRMemory = action(mnuPlayers, "mnuPLRMemory", "Show Players In Memory");
+  mnuFindPlayer = action(mnuPlayers, "mnuFindPlayer", "Find Player", QKeySequence("Ctrl+F"));
 
   QMenu* mnuAmiga = menu(nullptr, "mnuAmiga", "Amiga");
   action(mnuAmiga, "mnuAPerLeagues", "Teams Per League");

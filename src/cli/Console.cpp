@@ -1,0 +1,34 @@
+#include "Console.h"
+
+#ifdef _WIN32
+#include <io.h>
+#define isatty _isatty
+#define STDERR_FILENO 2
+#else
+#include <unistd.h>
+#endif
+
+namespace drib::cli {
+
+Console::Console() : terminal_(isatty(STDERR_FILENO) != 0) {}
+
+void Console::Error(const std::string& path, const std::string& reason) {
+  EndProgress();
+  std::cerr << "dribble: " << path << ": " << reason << "\n";
+}
+
+void Console::Progress(const std::string& action, std::size_t done, std::size_t total,
+                       const std::string& fileName) {
+  if (!terminal_) return;
+  std::cerr << "\r\033[K" << action << " " << done << "/" << total << (fileName.empty() ? "" : " " + fileName)
+            << std::flush;
+  progressShown_ = true;
+}
+
+void Console::EndProgress() {
+  if (!progressShown_) return;
+  std::cerr << "\r\033[K" << std::flush;
+  progressShown_ = false;
+}
+
+}  // namespace drib::cli

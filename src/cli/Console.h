@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstddef>
+#include <iostream>
+#include <string>
+
+#include "common/Expected.h"
+
+namespace drib::cli {
+
+// Exit codes: success, findings or failure, wrong usage.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitFindings = 1;
+inline constexpr int kExitUsage = 2;
+
+// Where a command writes: results on standard output, errors on standard
+// error, and progress only when standard error is a terminal.
+class Console {
+ public:
+  Console();
+
+  std::ostream& out() { return std::cout; }
+  void Error(const std::string& path, const std::string& reason);
+  void Error(const IoError& error) { Error(error.path, error.reason); }
+
+  void Progress(const std::string& action, std::size_t done, std::size_t total, const std::string& fileName);
+  void EndProgress();
+
+ private:
+  bool terminal_;
+  bool progressShown_ = false;
+};
+
+}  // namespace drib::cli

@@ -1,0 +1,19 @@
+#include "Describe.h"
+
+#include "text/CodePage.h"
+
+namespace drib::cli {
+
+std::string FileLabel(const folder::FolderFile& file) {
+  return file.country.empty() ? file.fileName : file.fileName + " (" + file.country + ")";
+}
+
+std::string TeamLabel(const TeamRecord& team, std::size_t index, const std::string& codePage) {
+  return "team " + std::to_string(index) + " \"" + CodePageToUtf8(team.teamName(), codePage.c_str()) + "\"";
+}
+
+std::string PlayerLabel(const PlayerRecord& player, std::size_t row, const std::string& codePage) {
+  return "player " + std::to_string(row) + " \"" + CodePageToUtf8(player.playerName(), codePage.c_str()) + "\"";
+}
+
+}  // namespace drib::cli

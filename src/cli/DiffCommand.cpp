@@ -1,0 +1,30 @@
+// dribble diff: two team files or two data folders, field by field.
+#include <filesystem>
+
+#include "Commands.h"
+#include "Inputs.h"
+#include "folder/FolderDiff.h"
+
+namespace drib::cli {
+
+int RunDiff(const DiffOptions& options, Console& console) {
+  std::error_code ec;
+  const bool folders = std::filesystem::is_directory(options.before, ec);
+  if (folders != std::filesystem::is_directory(options.after, ec))
+    return console.Error(options.after, "compare a file with a file, or a folder with a folder"), kExitUsage;
+  const TeamFiles before = LoadTeamFiles(options.before, console, "Reading");
+  const TeamFiles after = LoadTeamFiles(options.after, console, "Reading");
+  if (!folders && (!before.complete || !after.complete)) return kExitFindings;
+
+  const std::vector<folder::FileChange> changes =
+      folders ? folder::DiffFolders(before.files, after.files, options.codePage)
+              : folder::DiffFiles(before.files[0], after.files[0], options.codePage);
+  for (const folder::FileChange& change : changes) {
+    if (folders) console.out() << change.fileName << ": ";
+    if (!change.change.path.empty()) console.out() << change.change.path << ": ";
+    console.out() << change.change.before << " -> " << change.change.after << "\n";
+  }
+  return changes.empty() && before.complete && after.complete ? kExitOk : kExitFindings;
+}
+
+}  // namespace drib::cli

@@ -1,0 +1,53 @@
+// Players, "Find Player": the search window and showing what it found.
+#include <QAction>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "findplayer/frmFindPlayer.h"
+#include "shell/Controls.h"
+#include "shell/frmMain.h"
+#include "teamdata/ReferenceTables.h"
+
+void frmMain::ShowFindPlayer() {
+  if (!findPlayer_) {
+    findPlayer_ = new frmFindPlayer(this);
+    connect(findPlayer_, &frmFindPlayer::resultChosen, this, &frmMain::ShowFoundTeam);
+  }
+  findPlayer_->ReadFolder(dataFolderOpened_ ? dataFolderPath : QString());
+  findPlayer_->show();
+  findPlayer_->raise();
+  findPlayer_->activateWindow();
+}
+
+// Opens the found team's country as a pick in the country list would, then
+// the team as a pick in the team list would, and puts the focus into the
+// player's name box. A file whose number has no country opens as
+// "Load Team File" opens it.
+void frmMain::ShowFoundTeam(const QString& fileName, int team, int player) {
+  const QString country = QString::fromStdString(drib::CountryOfFileName(fileName.toUpper().toStdString()));
+  const int countryIndex = country.isEmpty() ? -1 : cmbNTEAMS->findText(country);
+  const QString path = dataFolderPath + fileName;
+  if (countryIndex >= 0) {
+    SelectListIndex(cmbNTEAMS, countryIndex);
+  } else {
+    {
+      const QSignalBlocker blocker(cmbNTEAMS);
+      cmbNTEAMS->setCurrentIndex(-1);
+    }
+    LoadTeamFile(path, false);
+    cmdSave->setEnabled(true);
+    cmdLoadIndex->setEnabled(true);
+  }
+  // The file may have changed or been packed since the search read it.
+  if (QFileInfo(sourcePath_).fileName().compare(fileName, Qt::CaseInsensitive) != 0 || team < 0 ||
+      team >= cmbTeams->count())
+    return;
+  SelectListIndex(cmbTeams, team);
+  activateWindow();
+  if (player >= 0 && player < kRows)
+    rows_[static_cast<std::size_t>(player)].txtPlayer->setFocus();
+  else
+    cmbTeams->setFocus();
+}
