@@ -23,12 +23,13 @@ std::optional<Bytes> UnpackRnc(const Bytes& packed, std::string& problem) {
     problem = "It is damaged: the packed data fails its CRC check.";
     return std::nullopt;
   }
-  // libancient takes a stream that fails the method 1 checks for an older
-  // variant without CRCs, so its result is checked here as well.
+  // Both CRCs are checked here, once, so libancient is asked not to check them
+  // again; it would not check them anyway for a stream it takes for the older
+  // method 1 variant without CRCs.
   Bytes unpacked;
   try {
-    ancient::Decompressor decompressor(packed.data(), end, true, true);
-    unpacked = decompressor.decompress(true);
+    ancient::Decompressor decompressor(packed.data(), end, true, false);
+    unpacked = decompressor.decompress(false);
   } catch (const std::exception&) {
     problem = "It is damaged: the packed data does not unpack.";
     return std::nullopt;

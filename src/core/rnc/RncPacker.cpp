@@ -16,11 +16,10 @@ namespace drib {
 namespace {
 
 constexpr std::size_t kMaxChunks = 255;
-constexpr int kChainDepth = 64;
+constexpr int kSearchDepth = 32;  // tree nodes compared per position
 // Positions inside a match at least this long are not searched: the match
 // itself is almost always the best way across them.
 constexpr std::uint32_t kLongMatch = 256;
-constexpr int kParsePasses = 4;  // parses per chunk
 
 struct SymbolCounts {
   RncSymbolCounts literalRun{};
@@ -47,18 +46,6 @@ std::array<std::uint32_t, kRncSymbolCount> PricesOf(const RncSymbolCounts& count
   std::array<std::uint32_t, kRncSymbolCount> prices{};
   for (int symbol = 0; symbol < kRncSymbolCount; ++symbol)
     prices[symbol] = lengths[symbol] ? lengths[symbol] : longest + 2;
-  return prices;
-}
-
-// Before any counts: short runs and lengths are the likeliest, distances of
-// every size about as likely.
-RncPrices FirstGuessPrices() {
-  RncPrices prices;
-  for (int symbol = 0; symbol < kRncSymbolCount; ++symbol) {
-    prices.literalRun[symbol] = 1 + symbol;
-    prices.distance[symbol] = 4;
-    prices.length[symbol] = 1 + symbol;
-  }
   return prices;
 }
 
@@ -161,24 +148,21 @@ void FindChunkMatches(RncMatchFinder& finder, std::size_t start, std::size_t end
   candidates.first.push_back(static_cast<std::uint32_t>(candidates.matches.size()));
 }
 
-// Parses the chunk a few times, each time pricing the codes from the symbol
-// counts of the parse before, and keeps the smallest result. The first
-// prices are those the previous chunk ended with; a chunk that does not
-// compress at all is one literal run.
-std::vector<RncPair> CheapestParse(std::size_t size, const RncChunkMatches& candidates, RncPrices& prices) {
-  std::vector<RncPair> best{{static_cast<std::uint32_t>(size), 0, 0}};
-  std::uint64_t bestBits = ChunkBits(best);
-  for (int pass = 0; pass < kParsePasses; ++pass) {
-    std::vector<RncPair> pairs = ParseRncChunk(size, candidates, prices);
-    const std::uint64_t bits = ChunkBits(pairs);
-    const SymbolCounts counts = CountSymbols(pairs);
-    prices = {PricesOf(counts.literalRun), PricesOf(counts.distance), PricesOf(counts.length)};
-    if (bits < bestBits) {
-      bestBits = bits;
-      best = std::move(pairs);
-    }
-  }
-  return best;
+// One cheapest-path parse, its codes priced from the symbol statistics of a
+// quick lazy parse of the same chunk; further passes priced from the parse
+// before gain nothing on team files. The smallest of the three splits is
+// kept, so a chunk that does not compress at all becomes one literal run.
+std::vector<RncPair> CheapestParse(std::size_t size, const RncChunkMatches& candidates) {
+  std::vector<RncPair> lazy = LazyParseRncChunk(size, candidates);
+  const SymbolCounts counts = CountSymbols(lazy);
+  std::vector<RncPair> splits[] = {
+      {{static_cast<std::uint32_t>(size), 0, 0}},
+      ParseRncChunk(size, candidates, {PricesOf(counts.literalRun), PricesOf(counts.distance), PricesOf(counts.length)}),
+      std::move(lazy)};
+  std::vector<RncPair>* best = &splits[0];
+  for (std::vector<RncPair>& split : splits)
+    if (ChunkBits(split) < ChunkBits(*best)) best = &split;
+  return std::move(*best);
 }
 
 }  // namespace
@@ -189,15 +173,14 @@ Bytes PackRncMethod1(const Bytes& data) {
 
   Bytes stream;
   StreamWriter writer(data, stream);
-  RncMatchFinder finder(data, kChainDepth);
+  RncMatchFinder finder(data, kSearchDepth);
   RncChunkMatches candidates;
-  RncPrices prices = FirstGuessPrices();
   std::size_t chunkCount = 0;
   std::size_t start = 0;
   do {
     const std::size_t end = std::min(data.size(), start + chunkSize);
     FindChunkMatches(finder, start, end, candidates);
-    writer.WriteChunk(CheapestParse(end - start, candidates, prices));
+    writer.WriteChunk(CheapestParse(end - start, candidates));
     ++chunkCount;
     start = end;
   } while (start < data.size());
