@@ -10,7 +10,9 @@ namespace drib::pp {
 std::optional<Bytes> UnpackRnc(const Bytes& packed, std::string& problem) {
   const std::optional<RncHeader> header = ReadRncHeader(packed);
   if (!header) {
-    problem = "It is not an RNC-packed file.";
+    problem = IsRncPacked(packed) ? "It is truncated: the header alone takes " + std::to_string(kRncHeaderSize) +
+                                        " bytes, the file has " + std::to_string(packed.size()) + "."
+                                  : "It is not an RNC-packed file.";
     return std::nullopt;
   }
   const std::size_t end = kRncHeaderSize + header->packedSize;

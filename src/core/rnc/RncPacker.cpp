@@ -2,8 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
-#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "rnc/RncBitWriter.h"
@@ -111,12 +110,14 @@ class StreamWriter {
     }
   }
 
-  // An unpacker working in place keeps the packed data at the end of its
-  // buffer and must never overwrite bytes it has yet to read: the leeway is
-  // how far its output runs ahead of its input beyond where it ends up.
-  std::uint8_t Leeway() const {
+  // An unpacker working in place puts the packed data at the end of a buffer
+  // of the unpacked size plus the leeway, and must never overwrite bytes it
+  // has yet to read: the leeway is how far its output ever runs ahead of its
+  // input, beyond where it ends up. Before anything is unpacked the lead is
+  // nought, so data that grows when packed needs at least its growth.
+  std::size_t Leeway() const {
     const std::int64_t finalLead = static_cast<std::int64_t>(unpacked_) - static_cast<std::int64_t>(writer_.size());
-    return static_cast<std::uint8_t>(std::clamp<std::int64_t>(maxLead_ - finalLead, 0, 255));
+    return static_cast<std::size_t>(std::max<std::int64_t>(maxLead_ - finalLead, 0));
   }
 
  private:
@@ -127,7 +128,7 @@ class StreamWriter {
   const Bytes& data_;
   RncBitWriter writer_;
   std::size_t unpacked_ = 0;
-  std::int64_t maxLead_ = std::numeric_limits<std::int64_t>::min();
+  std::int64_t maxLead_ = 0;
 };
 
 void FindChunkMatches(RncMatchFinder& finder, std::size_t start, std::size_t end, RncChunkMatches& candidates) {
@@ -168,7 +169,8 @@ std::vector<RncPair> CheapestParse(std::size_t size, const RncChunkMatches& cand
 }  // namespace
 
 Bytes PackRncMethod1(const Bytes& data) {
-  if (data.size() > kRncMaxUnpackedSize) throw std::length_error("too large for RNC method 1");
+  if (data.size() > kRncMaxUnpackedSize)
+    throw RncPackRefused("It is too large to pack: the limit is " + std::to_string(kRncMaxUnpackedSize) + " bytes.");
   const std::size_t chunkSize = std::max(kRncChunkSize, (data.size() + kMaxChunks - 1) / kMaxChunks);
 
   Bytes stream;
@@ -191,7 +193,12 @@ Bytes PackRncMethod1(const Bytes& data) {
   header.packedSize = static_cast<std::uint32_t>(stream.size());
   header.unpackedCrc = RncCrc16(data.data(), data.size());
   header.packedCrc = RncCrc16(stream.data(), stream.size());
-  header.leeway = writer.Leeway();
+  const std::size_t leeway = writer.Leeway();
+  if (leeway > kRncMaxLeeway)
+    throw RncPackRefused("It does not compress: unpacking it in place would need " + std::to_string(leeway) +
+                         " bytes of room, more than the " + std::to_string(kRncMaxLeeway) +
+                         " an RNC header can state.");
+  header.leeway = static_cast<std::uint8_t>(leeway);
   header.chunkCount = static_cast<std::uint8_t>(chunkCount);
 
   Bytes packed;
