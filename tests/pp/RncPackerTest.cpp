@@ -121,7 +121,7 @@ TEST(PackRncMethod1, CountsTheChunksAsTheReferencePackerDoes) {
 }
 
 TEST(PackRncMethod1, RefusesInputBeyondTheLargestItCanCount) {
-  EXPECT_THROW(PackRncMethod1(Bytes(kRncMaxUnpackedSize + 1, 0)), std::length_error);
+  EXPECT_THROW(PackRncMethod1(Bytes(kRncMaxUnpackedSize + 1, 0)), RncPackRefused);
 }
 
 // Unpacking in place, the output runs ahead of the input while zeros unpack
@@ -129,6 +129,24 @@ TEST(PackRncMethod1, RefusesInputBeyondTheLargestItCanCount) {
 TEST(PackRncMethod1, GivesTheLeewayAnInPlaceUnpackerNeeds) {
   EXPECT_EQ(ReadRncHeader(PackRncMethod1(Bytes(20000, 0)))->leeway, 0);
   EXPECT_GT(ReadRncHeader(PackRncMethod1(Concatenated(Bytes(20000, 0), RandomBytes(3000, 9))))->leeway, 0);
+}
+
+// Data that grows when packed must have room for all of it before the first
+// byte unpacks; beyond what the header's byte holds it is refused.
+TEST(PackRncMethod1, GivesIncompressibleDataTheRoomOfItsGrowthOrRefusesIt) {
+  const Bytes noise = RandomBytes(50000, 4);
+  const Bytes packed = PackRncMethod1(noise);
+  const std::optional<RncHeader> header = ReadRncHeader(packed);
+  ASSERT_TRUE(header);
+  ASSERT_GT(header->packedSize, header->unpackedSize);
+  EXPECT_GE(header->leeway, header->packedSize - header->unpackedSize);
+  try {
+    PackRncMethod1(RandomBytes(400000, 5));
+    ADD_FAILURE() << "packed with a leeway the header cannot state";
+  } catch (const RncPackRefused& refused) {
+    EXPECT_NE(std::string(refused.what()).find("more than the 255 an RNC header can state"), std::string::npos)
+        << refused.what();
+  }
 }
 
 // The reference totals are those of the .m1.rnc samples beside each file.
