@@ -105,7 +105,8 @@ class Command {
       if (!seen_.insert(*identity).second) continue;
       if (identity == ownIdentity_) {
         // Never pack the running program: it would no longer start.
-        if (!selection.byPattern && mode_ == Mode::kPack) Report(file.string(), "It is pp itself, which pp never packs.");
+        if (!selection.byPattern && mode_ == Mode::kPack)
+          Report(file.string(), "It is pp itself, which pp never packs.");
         continue;
       }
       if (IsTemporaryFileName(Name(file))) {

@@ -32,7 +32,10 @@ Expected<Bytes> UnpackRecord::Original(const std::string& name) const { return R
 std::optional<IoError> UnpackRecord::Forget(const std::string& name) const {
   std::error_code ec;
   fs::remove(folder_ / name, ec);
-  if (ec) return IoError{(folder_ / name).string(), "It cannot be removed from the record of unpacked files: " + ec.message()};
+  if (ec) {
+    return IoError{(folder_ / name).string(),
+                   "It cannot be removed from the record of unpacked files: " + ec.message()};
+  }
   if (fs::is_empty(folder_, ec) && !ec) fs::remove(folder_, ec);
   return std::nullopt;
 }

@@ -173,7 +173,8 @@ TEST(PpHostileInput, RemovesTheTemporaryFileOfAnInterruptedRunAndNeverPacksIt) {
   WriteBytes(dir / "TEAM.008.dribtmp-654321", RncSample("team008.m1.rnc"));
   const PpRun named = RunPp(dir.path(), {"u", "TEAM.008.dribtmp-654321"});
   EXPECT_EQ(named.status, 1);
-  EXPECT_TRUE(Mentions(named.err, "It is the temporary file of an unfinished write, which pp leaves alone.")) << named.err;
+  EXPECT_TRUE(Mentions(named.err, "It is the temporary file of an unfinished write, which pp leaves alone."))
+      << named.err;
 }
 
 TEST(PpHostileInput, KeepsTheOwnerOfTheFilesItReplaces) {

@@ -156,10 +156,9 @@ void FindChunkMatches(RncMatchFinder& finder, std::size_t start, std::size_t end
 std::vector<RncPair> CheapestParse(std::size_t size, const RncChunkMatches& candidates) {
   std::vector<RncPair> lazy = LazyParseRncChunk(size, candidates);
   const SymbolCounts counts = CountSymbols(lazy);
+  const RncPrices prices = {PricesOf(counts.literalRun), PricesOf(counts.distance), PricesOf(counts.length)};
   std::vector<RncPair> splits[] = {
-      {{static_cast<std::uint32_t>(size), 0, 0}},
-      ParseRncChunk(size, candidates, {PricesOf(counts.literalRun), PricesOf(counts.distance), PricesOf(counts.length)}),
-      std::move(lazy)};
+      {{static_cast<std::uint32_t>(size), 0, 0}}, ParseRncChunk(size, candidates, prices), std::move(lazy)};
   std::vector<RncPair>* best = &splits[0];
   for (std::vector<RncPair>& split : splits)
     if (ChunkBits(split) < ChunkBits(*best)) best = &split;
