@@ -1,9 +1,13 @@
 #pragma once
 
-// The inputs of the RNC benchmarks: generated team files and mixed data.
+// The inputs of the RNC benchmarks: the demo team files of the test data,
+// generated team files and mixed data.
 #include <array>
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -12,6 +16,18 @@
 #include "common/Bytes.h"
 
 namespace drib::bench {
+
+// The three full-size demo team files (47, 182 and 254 teams): the yardstick
+// for the packed size and the speed on the files users actually pack.
+inline std::vector<Bytes> DemoTeamFiles() {
+  std::vector<Bytes> files;
+  for (const char* name : {"demo-team-002.bin", "demo-team-003.bin", "demo-team-004.bin"}) {
+    std::ifstream in(std::string(DRIB_TEST_DATA) + "/rnc/" + name, std::ios::binary);
+    if (!in) throw std::runtime_error(std::string("missing test data: ") + name);
+    files.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  return files;
+}
 
 // Team files of 1 to 255 teams, as the Amiga edition's data folder holds them.
 inline std::vector<Bytes> TeamFileSet() {

@@ -22,6 +22,12 @@ void PackAll(benchmark::State& state, const std::vector<drib::Bytes>& inputs) {
   state.counters["packed_ratio"] = static_cast<double>(packedSize) / static_cast<double>(original);
 }
 
+void BM_PackDemoTeamFiles(benchmark::State& state) {
+  static const std::vector<drib::Bytes> inputs = drib::bench::DemoTeamFiles();
+  PackAll(state, inputs);
+}
+BENCHMARK(BM_PackDemoTeamFiles)->Unit(benchmark::kMillisecond);
+
 void BM_PackTeamFiles(benchmark::State& state) {
   static const std::vector<drib::Bytes> inputs = drib::bench::TeamFileSet();
   PackAll(state, inputs);

@@ -20,6 +20,9 @@ void UnpackAll(benchmark::State& state, const std::vector<drib::Bytes>& original
                                    static_cast<double>(drib::bench::TotalSize(originals));
 }
 
+void BM_UnpackDemoTeamFiles(benchmark::State& state) { UnpackAll(state, drib::bench::DemoTeamFiles()); }
+BENCHMARK(BM_UnpackDemoTeamFiles)->Unit(benchmark::kMillisecond);
+
 void BM_UnpackTeamFiles(benchmark::State& state) { UnpackAll(state, drib::bench::TeamFileSet()); }
 BENCHMARK(BM_UnpackTeamFiles)->Unit(benchmark::kMillisecond);
 

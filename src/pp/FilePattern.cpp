@@ -4,6 +4,8 @@
 #include <cctype>
 #include <system_error>
 
+#include "common/FileIO.h"
+
 namespace drib::pp {
 namespace fs = std::filesystem;
 
@@ -49,19 +51,28 @@ FileSelection SelectFiles(const std::string& operand) {
   const fs::path path(operand);
   std::error_code ec;
   const fs::file_status status = fs::status(path, ec);
-  if (fs::is_regular_file(status)) return {{path}, ""};
-  if (fs::is_directory(status)) return {{}, "It is a folder, not a file."};
+  if (fs::is_regular_file(status)) return {{path}, "", false};
+  if (fs::is_directory(status)) return {{}, "It is a folder, not a file.", false};
+  if (fs::exists(status)) return {{}, "It is not a regular file.", false};
   const std::string pattern = path.filename().string();
-  if (!HasWildcards(pattern)) return {{}, "No such file."};
+  if (!HasWildcards(pattern)) {
+    const bool missing = !ec || ec == std::errc::no_such_file_or_directory;
+    return {{}, missing ? "No such file." : "It cannot be reached: " + ec.message(), false};
+  }
 
   const fs::path folder = path.parent_path();
   FileSelection selection;
+  selection.byPattern = true;
+  ec.clear();
   for (fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec), end; !ec && it != end;
        it.increment(ec)) {
     const std::string name = it->path().filename().string();
-    if (it->is_regular_file(ec) && MatchesFilePattern(name, pattern)) selection.files.push_back(folder / name);
+    std::error_code typeError;
+    if (it->is_regular_file(typeError) && !IsTemporaryFileName(name) && MatchesFilePattern(name, pattern))
+      selection.files.push_back(folder / name);
   }
-  if (ec) return {{}, "The folder cannot be read: " + ec.message()};
+  if (ec) return {{}, "The folder cannot be read: " + ec.message(), true};
+  if (selection.files.empty()) selection.error = "No file matches this pattern.";
   std::sort(selection.files.begin(), selection.files.end());
   return selection;
 }

@@ -16,12 +16,15 @@ bool MatchesFilePattern(std::string_view name, std::string_view pattern);
 struct FileSelection {
   std::vector<std::filesystem::path> files;
   std::string error;  // empty unless the operand names nothing usable
+  bool byPattern = false;
 };
 
 // The regular files a command-line operand names, relative to the working
 // folder: the operand itself when it is an existing file, otherwise, when its
 // last part holds `*` or `?`, the files of its folder that match that part,
-// sorted by name.
+// sorted by name. A pattern never picks the temporary file of a write in
+// progress; a pattern that picks no file is an error, as is an operand that
+// names something other than a regular file.
 FileSelection SelectFiles(const std::string& operand);
 
 }  // namespace drib::pp

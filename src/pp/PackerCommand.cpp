@@ -2,12 +2,17 @@
 
 #include <cctype>
 #include <filesystem>
+#include <map>
+#include <new>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <system_error>
 
+#include "FileIdentity.h"
 #include "FilePattern.h"
 #include "RncUnpacker.h"
+#include "UnpackRecord.h"
 #include "common/FileIO.h"
 #include "rnc/RncFormat.h"
 #include "rnc/RncPacker.h"
@@ -19,9 +24,14 @@ namespace {
 
 constexpr const char* kUsage =
     "Usage: pp u PATTERN|FILE...   unpack the RNC-packed files among them\n"
-    "       pp p PATTERN|FILE...   pack the others in RNC method 1\n"
+    "       pp p PATTERN|FILE...   pack them again in RNC method 1\n"
     "A PATTERN picks files of the working folder, or of the folder it starts with:\n"
-    "* stands for any characters, ? for any one, and *.* takes every file.\n";
+    "* stands for any characters, ? for any one, and *.* takes every file.\n"
+    "In a folder where pp has unpacked files, a PATTERN packs only those again.\n";
+
+// The largest packed file `pp u` reads: far above what a packed file of the
+// largest size `pp p` packs can be.
+constexpr std::size_t kMaxPackedFileSize = 2 * kRncMaxUnpackedSize;
 
 enum class Mode { kUnpack, kPack };
 
@@ -31,58 +41,185 @@ struct Tally {
   int failed = 0;
 };
 
+struct Target {
+  fs::path path;
+  bool byPattern = false;
+};
+
 // What became of one file: new contents, nothing to do, or a reason it failed.
 struct FileResult {
   std::optional<Bytes> replacement;
   std::string problem;
 };
 
-FileResult Unpack(const Bytes& bytes) {
-  FileResult result;
-  if (!IsRncPacked(bytes)) return result;
-  result.replacement = UnpackRnc(bytes, result.problem);
-  return result;
+FileResult Fail(std::string problem) { return {std::nullopt, std::move(problem)}; }
+
+std::string Name(const fs::path& path) { return path.filename().string(); }
+
+// The first bytes say whether the file is packed; nothing more is read of a
+// file that is not.
+Expected<Bytes> ReadStart(const fs::path& path) { return ReadFileStart(path, 4); }
+
+bool StartsWithRnc(const Bytes& start) {
+  return start.size() >= 3 && start[0] == 'R' && start[1] == 'N' && start[2] == 'C';
 }
 
-FileResult Pack(const Bytes& bytes) {
-  FileResult result;
-  // An empty file stays as it is: RNC unpackers refuse a packed size of zero.
-  if (IsRncPacked(bytes) || bytes.empty()) return result;
-  if (bytes.size() > kRncMaxUnpackedSize) {
-    result.problem = "It is too large to pack: the limit is " + std::to_string(kRncMaxUnpackedSize) + " bytes.";
-    return result;
-  }
-  Bytes packed = PackRncMethod1(bytes);
+// Packs anew, or gives back the packed original `pp u` kept when the file is
+// still exactly what it unpacked to. Either way the result unpacks to the file.
+FileResult PackedForm(const Bytes& bytes, const std::optional<Bytes>& original) {
   std::string unpackProblem;
-  const std::optional<Bytes> check = UnpackRnc(packed, unpackProblem);
-  if (!check || *check != bytes) {
-    result.problem = "Packing went wrong: the packed bytes do not unpack to the original. The file is unchanged.";
-    return result;
+  if (original) {
+    const std::optional<Bytes> unpacked = UnpackRnc(*original, unpackProblem);
+    if (unpacked && *unpacked == bytes) return {*original, ""};
   }
-  result.replacement = std::move(packed);
-  return result;
+  Bytes packed;
+  try {
+    packed = PackRncMethod1(bytes);
+  } catch (const RncPackRefused& refused) {
+    return Fail(refused.what());
+  }
+  const std::optional<Bytes> check = UnpackRnc(packed, unpackProblem);
+  if (!check || *check != bytes)
+    return Fail("Packing went wrong: the packed bytes do not unpack to the original. The file is unchanged.");
+  return {std::move(packed), ""};
 }
 
-void HandleFile(Mode mode, const fs::path& path, Tally& tally, std::ostream& out, std::ostream& err) {
-  auto fail = [&](const std::string& reason) {
-    err << "pp: " << path.string() << ": " << reason << '\n';
-    ++tally.failed;
-  };
-  const Expected<Bytes> read = ReadWholeFile(path);
-  if (!read) return fail(read.error().reason);
-  const Bytes& bytes = read.value();
-  const FileResult result = mode == Mode::kUnpack ? Unpack(bytes) : Pack(bytes);
-  if (!result.problem.empty()) return fail(result.problem);
-  if (!result.replacement) {
-    ++tally.leftAsTheyWere;
-    return;
+class Command {
+ public:
+  Command(Mode mode, std::optional<std::string> ownIdentity, std::ostream& out, std::ostream& err)
+      : mode_(mode), ownIdentity_(std::move(ownIdentity)), out_(out), err_(err) {}
+
+  // Every file is listed before any is touched, and named once however many
+  // operands match it.
+  void Select(const std::string& operand) {
+    const FileSelection selection = SelectFiles(operand);
+    if (!selection.error.empty()) Report(operand, selection.error);
+    folders_.insert(fs::path(operand).parent_path());
+    for (const fs::path& file : selection.files) {
+      std::error_code ec;
+      const std::optional<std::string> identity = FileIdentity(file, ec);
+      if (!identity) {
+        Report(file.string(), "It cannot be reached: " + ec.message());
+        continue;
+      }
+      if (!seen_.insert(*identity).second) continue;
+      if (identity == ownIdentity_) {
+        // Never pack the running program: it would no longer start.
+        if (!selection.byPattern && mode_ == Mode::kPack)
+          Report(file.string(), "It is pp itself, which pp never packs.");
+        continue;
+      }
+      if (IsTemporaryFileName(Name(file))) {
+        Report(file.string(), "It is the temporary file of an unfinished write, which pp leaves alone.");
+        continue;
+      }
+      const fs::path folder = file.parent_path();
+      if (!hadRecord_.count(folder)) hadRecord_[folder] = UnpackRecord(folder).Exists();
+      targets_.push_back({file, selection.byPattern});
+    }
   }
-  if (const std::optional<IoError> error = WriteFileAtomically(path, *result.replacement))
-    return fail(error->reason);
-  out << (mode == Mode::kUnpack ? "Unpacked " : "Packed ") << path.string() << ": " << bytes.size() << " -> "
-      << result.replacement->size() << " bytes\n";
-  ++tally.changed;
-}
+
+  void CleanUpFolders() {
+    for (const fs::path& folder : folders_) {
+      const fs::path where = folder.empty() ? fs::path(".") : folder;
+      for (const fs::path& base : {where, where / kUnpackRecordFolder})
+        for (const fs::path& name : RemoveAbandonedTemporaryFiles(base))
+          out_ << "Removed " << (folder / name).string() << ", left behind by an interrupted write\n";
+    }
+  }
+
+  int Run() {
+    for (const Target& target : targets_) {
+      try {
+        Handle(target);
+      } catch (const std::bad_alloc&) {
+        Report(target.path.string(), "There is not enough memory to handle it. The file is unchanged.");
+      }
+    }
+    out_ << tally_.changed << (mode_ == Mode::kUnpack ? " unpacked, " : " packed, ") << tally_.leftAsTheyWere
+         << " left as they were, " << tally_.failed << " failed\n";
+    return tally_.failed == 0 ? kExitDone : kExitSomeFilesFailed;
+  }
+
+ private:
+  void Report(const std::string& what, const std::string& reason) {
+    err_ << "pp: " << what << ": " << reason << '\n';
+    ++tally_.failed;
+  }
+
+  void Handle(const Target& target) {
+    const fs::path& path = target.path;
+    const UnpackRecord record(path.parent_path());
+    const Expected<Bytes> start = ReadStart(path);
+    if (!start) return Report(path.string(), start.error().reason);
+    const std::optional<FileResult> result =
+        mode_ == Mode::kUnpack ? Unpack(path, start.value(), record) : Pack(target, start.value(), record);
+    if (!result) {
+      ++tally_.leftAsTheyWere;
+      return;
+    }
+    if (!result->problem.empty()) return Report(path.string(), result->problem);
+    if (const std::optional<IoError> error = WriteFileAtomically(path, *result->replacement)) {
+      if (mode_ == Mode::kUnpack) record.Forget(Name(path));
+      return Report(path.string(), error->reason);
+    }
+    out_ << (mode_ == Mode::kUnpack ? "Unpacked " : "Packed ") << path.string() << ": " << size_ << " -> "
+         << result->replacement->size() << " bytes\n";
+    ++tally_.changed;
+    if (mode_ == Mode::kPack && record.Holds(Name(path))) {
+      if (const std::optional<IoError> error = record.Forget(Name(path))) Report(error->path, error->reason);
+    }
+  }
+
+  // Nothing when the file is not packed. The packed original is kept in the
+  // folder's record before the file is replaced.
+  std::optional<FileResult> Unpack(const fs::path& path, const Bytes& start, const UnpackRecord& record) {
+    if (!StartsWithRnc(start)) return std::nullopt;
+    if (start.size() < 4) return Fail("It starts with \"RNC\" but is too short to be a packed file.");
+    if (!IsRncPacked(start))
+      return Fail("It is packed with RNC method " + std::to_string(start[3]) + ", which pp cannot unpack.");
+    const Expected<Bytes> packed = ReadWholeFile(path, kMaxPackedFileSize);
+    if (!packed) return Fail(packed.error().reason);
+    size_ = packed.value().size();
+    FileResult result;
+    result.replacement = UnpackRnc(packed.value(), result.problem);
+    if (!result.replacement) return result;
+    if (const std::optional<IoError> error = record.Keep(Name(path), packed.value()))
+      return Fail("The packed original cannot be kept in the record of unpacked files (" + error->reason +
+                  "). The file is unchanged.");
+    return result;
+  }
+
+  // Nothing when the file is packed already, empty (RNC unpackers refuse a
+  // packed size of zero), or picked by a pattern in a folder whose record
+  // does not hold it. A record emptied during the run still counts.
+  std::optional<FileResult> Pack(const Target& target, const Bytes& start, const UnpackRecord& record) {
+    const fs::path& path = target.path;
+    const bool recorded = record.Holds(Name(path));
+    if (IsRncPacked(start) || start.empty()) return std::nullopt;
+    if (target.byPattern && hadRecord_.at(path.parent_path()) && !recorded) return std::nullopt;
+    const Expected<Bytes> read = ReadWholeFile(path, kRncMaxUnpackedSize);
+    if (!read) return Fail(read.error().reason);
+    size_ = read.value().size();
+    std::optional<Bytes> original;
+    if (recorded) {
+      Expected<Bytes> kept = record.Original(Name(path));
+      if (kept) original = std::move(kept).value();
+    }
+    return PackedForm(read.value(), original);
+  }
+
+  Mode mode_;
+  std::optional<std::string> ownIdentity_;
+  std::ostream& out_;
+  std::ostream& err_;
+  Tally tally_;
+  std::set<fs::path> folders_;
+  std::set<std::string> seen_;
+  std::map<fs::path, bool> hadRecord_;  // of each folder, before any file was handled
+  std::vector<Target> targets_;
+  std::size_t size_ = 0;  // of the file being handled, as read
+};
 
 std::optional<Mode> ModeOf(const std::string& command) {
   if (command.size() != 1) return std::nullopt;
@@ -98,34 +235,18 @@ std::optional<Mode> ModeOf(const std::string& command) {
 
 }  // namespace
 
-int RunPacker(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunPacker(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+              const std::filesystem::path& ownExecutable) {
   const std::optional<Mode> mode = args.empty() ? std::nullopt : ModeOf(args[0]);
   if (!mode || args.size() < 2) {
     err << kUsage;
     return kExitUsage;
   }
-
-  // Every file is listed before any is touched, and named once however many
-  // operands match it.
-  Tally tally;
-  std::vector<fs::path> files;
-  std::set<fs::path> seen;
-  for (std::size_t i = 1; i < args.size(); ++i) {
-    const FileSelection selection = SelectFiles(args[i]);
-    if (!selection.error.empty()) {
-      err << "pp: " << args[i] << ": " << selection.error << '\n';
-      ++tally.failed;
-    }
-    for (const fs::path& file : selection.files) {
-      std::error_code ec;
-      if (seen.insert(fs::weakly_canonical(file, ec)).second) files.push_back(file);
-    }
-  }
-  for (const fs::path& file : files) HandleFile(*mode, file, tally, out, err);
-
-  out << tally.changed << (*mode == Mode::kUnpack ? " unpacked, " : " packed, ") << tally.leftAsTheyWere
-      << " left as they were, " << tally.failed << " failed\n";
-  return tally.failed == 0 ? kExitDone : kExitSomeFilesFailed;
+  std::error_code ec;
+  Command command(*mode, ownExecutable.empty() ? std::nullopt : FileIdentity(ownExecutable, ec), out, err);
+  for (std::size_t i = 1; i < args.size(); ++i) command.Select(args[i]);
+  command.CleanUpFolders();
+  return command.Run();
 }
 
 }  // namespace drib::pp

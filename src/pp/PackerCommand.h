@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -12,11 +13,18 @@ inline constexpr int kExitSomeFilesFailed = 1;
 inline constexpr int kExitUsage = 2;
 
 // Runs the tool on its arguments (without the program name):
-//   u PATTERN|FILE...  unpacks the RNC-packed files among those named;
-//   p PATTERN|FILE...  packs the others in RNC method 1.
+//   u PATTERN|FILE...  unpacks the RNC-packed files among those named and
+//                      keeps their packed originals in the folder's record;
+//   p PATTERN|FILE...  packs the others in RNC method 1; a pattern in a folder
+//                      with a record picks only the files the record holds,
+//                      and a file unchanged since it was unpacked gets its
+//                      packed original back.
 // Writes a line for each file changed and a summary to `out`, and each file
 // that cannot be handled, with the reason, to `err`; the rest are still
 // handled. A file is only ever replaced by output that has been checked.
-int RunPacker(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+// `ownExecutable`, the running program, is never packed; temporary files
+// left by interrupted writes in the folders named are removed first.
+int RunPacker(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+              const std::filesystem::path& ownExecutable = {});
 
 }  // namespace drib::pp

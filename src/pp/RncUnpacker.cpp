@@ -10,7 +10,9 @@ namespace drib::pp {
 std::optional<Bytes> UnpackRnc(const Bytes& packed, std::string& problem) {
   const std::optional<RncHeader> header = ReadRncHeader(packed);
   if (!header) {
-    problem = "It is not an RNC-packed file.";
+    problem = IsRncPacked(packed) ? "It is truncated: the header alone takes " + std::to_string(kRncHeaderSize) +
+                                        " bytes, the file has " + std::to_string(packed.size()) + "."
+                                  : "It is not an RNC-packed file.";
     return std::nullopt;
   }
   const std::size_t end = kRncHeaderSize + header->packedSize;
@@ -23,12 +25,13 @@ std::optional<Bytes> UnpackRnc(const Bytes& packed, std::string& problem) {
     problem = "It is damaged: the packed data fails its CRC check.";
     return std::nullopt;
   }
-  // libancient takes a stream that fails the method 1 checks for an older
-  // variant without CRCs, so its result is checked here as well.
+  // Both CRCs are checked here, once, so libancient is asked not to check them
+  // again; it would not check them anyway for a stream it takes for the older
+  // method 1 variant without CRCs.
   Bytes unpacked;
   try {
-    ancient::Decompressor decompressor(packed.data(), end, true, true);
-    unpacked = decompressor.decompress(true);
+    ancient::Decompressor decompressor(packed.data(), end, true, false);
+    unpacked = decompressor.decompress(false);
   } catch (const std::exception&) {
     problem = "It is damaged: the packed data does not unpack.";
     return std::nullopt;

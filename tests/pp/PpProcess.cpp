@@ -1,9 +1,58 @@
 #include "PpProcess.h"
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "support/TempDir.h"
+
 namespace drib::testing {
 
-PpRun RunPp(const std::filesystem::path& workingFolder, const std::vector<std::string>& args) {
-  return RunProgram(DRIB_PP_EXECUTABLE, workingFolder, args);
+namespace {
+
+constexpr rlim_t kPpMemoryLimit = rlim_t{512} << 20;
+
+// `enterFolder` runs in the child before the program starts.
+template <class EnterFolder>
+PpRun Run(const std::filesystem::path& executable, const std::vector<std::string>& args, EnterFolder enterFolder) {
+  const TempDir capture;
+  const std::string outPath = (capture / "out").string();
+  const std::string errPath = (capture / "err").string();
+  std::vector<std::string> argv = {executable.string()};
+  argv.insert(argv.end(), args.begin(), args.end());
+  std::vector<char*> argvPointers;
+  for (std::string& arg : argv) argvPointers.push_back(arg.data());
+  argvPointers.push_back(nullptr);
+
+  const pid_t child = fork();
+  if (child == 0) {
+    const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0 || !enterFolder()) _exit(126);
+    // pp needs little memory; the bound makes a run that reads a huge file whole fail.
+    const rlimit memory{kPpMemoryLimit, kPpMemoryLimit};
+    setrlimit(RLIMIT_AS, &memory);
+    execv(argvPointers[0], argvPointers.data());
+    _exit(127);
+  }
+  PpRun run;
+  int status = 0;
+  if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status)) run.status = WEXITSTATUS(status);
+  run.out = ReadText(capture / "out");
+  run.err = ReadText(capture / "err");
+  return run;
+}
+
+}  // namespace
+
+PpRun RunPp(const std::filesystem::path& workingFolder, const std::vector<std::string>& args,
+            const std::filesystem::path& executable) {
+  return Run(executable, args, [&] { return chdir(workingFolder.c_str()) == 0; });
+}
+
+PpRun RunPpInFolderFd(int workingFolderFd, const std::vector<std::string>& args) {
+  return Run(DRIB_PP_EXECUTABLE, args, [&] { return fchdir(workingFolderFd) == 0; });
 }
 
 }  // namespace drib::testing

@@ -54,32 +54,84 @@ class PpDataFolder : public ::testing::Test {
   std::map<std::string, Bytes> originals_;
 };
 
-TEST_F(PpDataFolder, UnpackPackUnpackGivesBackTheOriginalFiles) {
+// Every file and folder of the folder, with the bytes of each file.
+std::map<std::string, Bytes> Snapshot(const fs::path& folder) {
+  std::map<std::string, Bytes> entries;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
+    entries[fs::relative(entry.path(), folder).string()] = entry.is_regular_file() ? ReadBytes(entry.path()) : Bytes{};
+  return entries;
+}
+
+// As the editor does it when the data folder is the program folder: unpack
+// everything, later pack again what was unpacked, and nothing else.
+TEST_F(PpDataFolder, UnpackThenPackGivesBackTheFolderByteForByte) {
+  fs::copy_file(DRIB_PP_EXECUTABLE, dir_ / "pp");
+  WriteBytes(dir_ / "kitsO.bmp", Bytes{'B', 'M', 1, 2, 3, 0, 0, 9});
+  testing::WriteText(dir_ / "config.ini", "[settings]\r\nFILEPATH=C:\\GAME\r\n");
+  const std::map<std::string, Bytes> before = Snapshot(dir_.path());
+
   const PpRun unpack = RunPp(dir_.path(), {"u", "*.*"});
   EXPECT_EQ(unpack.status, 0) << unpack.err;
   EXPECT_EQ(unpack.err, "");
   EXPECT_TRUE(Mentions(unpack.out, "Unpacked TEAM.013: 2029 -> 3422 bytes")) << unpack.out;
-  EXPECT_TRUE(Mentions(unpack.out, "4 unpacked, 3 left as they were, 0 failed")) << unpack.out;
+  EXPECT_TRUE(Mentions(unpack.out, "4 unpacked, 6 left as they were, 0 failed")) << unpack.out;
   ExpectOriginals();
 
   const PpRun pack = RunPp(dir_.path(), {"p", "*.*"});
   EXPECT_EQ(pack.status, 0) << pack.err;
-  EXPECT_TRUE(Mentions(pack.out, "6 packed, 1 left as they were, 0 failed")) << pack.out;
-  for (const auto& [name, bytes] : originals_) {
-    const Bytes packed = ReadBytes(dir_ / name);
-    if (bytes.empty()) {
-      EXPECT_TRUE(packed.empty()) << name;
-    } else {
-      EXPECT_TRUE(IsRncPacked(packed) && packed[3] == 1) << name;
-    }
-  }
-  EXPECT_EQ(RunPp(dir_.path(), {"p", "*.*"}).out, "0 packed, 7 left as they were, 0 failed\n");
+  EXPECT_TRUE(Mentions(pack.out, "4 packed, 6 left as they were, 0 failed")) << pack.out;
+  EXPECT_EQ(Snapshot(dir_.path()), before) << "the record is gone as well";
+}
 
-  const PpRun unpackAgain = RunPp(dir_.path(), {"u", "*.*"});
-  EXPECT_EQ(unpackAgain.status, 0) << unpackAgain.err;
-  ExpectOriginals();
-  EXPECT_TRUE(fs::is_directory(dir_ / "SUB.DIR"));
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir_.path()), fs::directory_iterator()), 8) << "no files left behind";
+// A file edited after unpacking is packed anew, and unpacks to the edit.
+TEST_F(PpDataFolder, PacksAFileChangedSinceItWasUnpackedAnew) {
+  ASSERT_EQ(RunPp(dir_.path(), {"u", "*.*"}).status, 0);
+  Bytes edited = originals_["TEAM.013"];
+  edited[100] ^= 0x20;
+  WriteBytes(dir_ / "TEAM.013", edited);
+
+  const PpRun pack = RunPp(dir_.path(), {"p", "*.*"});
+  EXPECT_EQ(pack.status, 0) << pack.err;
+  EXPECT_EQ(ReadBytes(dir_ / "TEAM.008"), RncSample("team008.m1.rnc"));
+  const Bytes packed = ReadBytes(dir_ / "TEAM.013");
+  EXPECT_TRUE(IsRncPacked(packed) && packed[3] == 1);
+  EXPECT_EQ(ReadBytes(dir_ / "TEAM.001"), originals_["TEAM.001"]) << "never unpacked, so not packed";
+
+  ASSERT_EQ(RunPp(dir_.path(), {"u", "TEAM.013"}).status, 0);
+  EXPECT_EQ(ReadBytes(dir_ / "TEAM.013"), edited);
+}
+
+// A user packing by hand in a folder pp never unpacked gets every file packed
+// that is not packed yet; named files are packed whatever the record holds.
+TEST_F(PpDataFolder, WithoutARecordPacksEveryFileThatIsNotPackedYet) {
+  const PpRun pack = RunPp(dir_.path(), {"p", "*.*"});
+  EXPECT_EQ(pack.status, 0) << pack.err;
+  EXPECT_TRUE(Mentions(pack.out, "2 packed, 5 left as they were, 0 failed")) << pack.out;
+  for (const char* name : {"TEAM.001", "notes.txt"}) {
+    const Bytes packed = ReadBytes(dir_ / name);
+    EXPECT_TRUE(IsRncPacked(packed) && packed[3] == 1) << name;
+  }
+  EXPECT_EQ(ReadBytes(dir_ / "TEAM.013"), RncSample("team013.m2.rnc"));
+  EXPECT_FALSE(fs::exists(dir_ / "pp-unpacked"));
+
+  ASSERT_EQ(RunPp(dir_.path(), {"u", "TEAM.008"}).status, 0);
+  const PpRun named = RunPp(dir_.path(), {"p", "TEAM.008", "EMPTY"});
+  EXPECT_TRUE(Mentions(named.out, "1 packed, 1 left as they were, 0 failed")) << named.out;
+}
+
+TEST_F(PpDataFolder, NeverPacksItsOwnProgram) {
+  const fs::path own = dir_ / "pp";
+  fs::copy_file(DRIB_PP_EXECUTABLE, own);
+  const Bytes program = ReadBytes(own);
+
+  const PpRun pack = RunPp(dir_.path(), {"p", "*.*"}, own);
+  EXPECT_EQ(pack.status, 0) << pack.err;
+  EXPECT_TRUE(Mentions(pack.out, "2 packed, 5 left as they were, 0 failed")) << pack.out;
+  const PpRun named = RunPp(dir_.path(), {"p", "pp"}, own);
+  EXPECT_NE(named.status, 0);
+  EXPECT_TRUE(Mentions(named.err, "pp: It is pp itself, which pp never packs.")) << named.err;
+  EXPECT_EQ(ReadBytes(own), program);
+  EXPECT_EQ(RunPp(dir_.path(), {"u", "*.*"}, own).status, 0) << "still runs";
 }
 
 TEST_F(PpDataFolder, ReportsDamagedFilesLeavesThemUntouchedAndUnpacksTheRest) {

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "DemoData.h"
 #include "TestInputs.h"
@@ -120,7 +121,7 @@ TEST(PackRncMethod1, CountsTheChunksAsTheReferencePackerDoes) {
 }
 
 TEST(PackRncMethod1, RefusesInputBeyondTheLargestItCanCount) {
-  EXPECT_THROW(PackRncMethod1(Bytes(kRncMaxUnpackedSize + 1, 0)), std::length_error);
+  EXPECT_THROW(PackRncMethod1(Bytes(kRncMaxUnpackedSize + 1, 0)), RncPackRefused);
 }
 
 // Unpacking in place, the output runs ahead of the input while zeros unpack
@@ -130,17 +131,47 @@ TEST(PackRncMethod1, GivesTheLeewayAnInPlaceUnpackerNeeds) {
   EXPECT_GT(ReadRncHeader(PackRncMethod1(Concatenated(Bytes(20000, 0), RandomBytes(3000, 9))))->leeway, 0);
 }
 
-TEST(PackRncMethod1, PacksTheSamplesWithinThreePercentOfTheReferencePacker) {
-  std::size_t ours = 0;
-  std::size_t reference = 0;
-  for (const char* name : {"team008", "team013", "mixed", "zeros"}) {
-    const std::size_t size = PackRncMethod1(testing::RncSample(std::string(name) + ".bin")).size();
-    const std::size_t referenceSize = testing::RncSample(std::string(name) + ".m1.rnc").size();
-    ours += size;
-    reference += referenceSize;
-    RecordProperty(name, std::to_string(size) + " vs " + std::to_string(referenceSize));
+// Data that grows when packed must have room for all of it before the first
+// byte unpacks; beyond what the header's byte holds it is refused.
+TEST(PackRncMethod1, GivesIncompressibleDataTheRoomOfItsGrowthOrRefusesIt) {
+  const Bytes noise = RandomBytes(50000, 4);
+  const Bytes packed = PackRncMethod1(noise);
+  const std::optional<RncHeader> header = ReadRncHeader(packed);
+  ASSERT_TRUE(header);
+  ASSERT_GT(header->packedSize, header->unpackedSize);
+  EXPECT_GE(header->leeway, header->packedSize - header->unpackedSize);
+  try {
+    PackRncMethod1(RandomBytes(400000, 5));
+    ADD_FAILURE() << "packed with a leeway the header cannot state";
+  } catch (const RncPackRefused& refused) {
+    EXPECT_NE(std::string(refused.what()).find("more than the 255 an RNC header can state"), std::string::npos)
+        << refused.what();
   }
-  EXPECT_LE(ours * 100, reference * 103) << ours << " bytes against " << reference;
+}
+
+// The reference totals are those of the .m1.rnc samples beside each file.
+TEST(PackRncMethod1, PacksSmallerThanTheReferencePackerAndLibancientGivesEveryOriginalBack) {
+  const struct {
+    std::vector<std::string> names;
+    std::size_t largestTotal;
+  } sets[] = {
+      // At most 99.5% of the reference's 187471 bytes.
+      {{"demo-team-002", "demo-team-003", "demo-team-004"}, 186533},
+      // No more than the reference's total.
+      {{"team008", "team013", "mixed", "zeros"}, 16652},
+  };
+  for (const auto& set : sets) {
+    std::size_t total = 0;
+    for (const std::string& name : set.names) {
+      const Bytes original = testing::RncSample(name + ".bin");
+      const Bytes packed = PackRncMethod1(original);
+      total += packed.size();
+      RecordProperty(name, std::to_string(packed.size()));
+      ancient::Decompressor decompressor(packed, true, true);
+      EXPECT_EQ(decompressor.decompress(true), original) << name;
+    }
+    EXPECT_LE(total, set.largestTotal) << set.names.front() << "...";
+  }
 }
 
 }  // namespace

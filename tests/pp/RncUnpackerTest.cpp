@@ -25,7 +25,7 @@ TEST(UnpackRnc, UnpacksEverySampleToItsOriginal) {
     EXPECT_EQ(*unpacked, RncSample(original)) << name;
     ++samples;
   }
-  EXPECT_EQ(samples, 8);
+  EXPECT_EQ(samples, 14);
 }
 
 TEST(UnpackRnc, IgnoresBytesAfterThePackedData) {

@@ -1,15 +1,27 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 #include "common/Bytes.h"
 #include "common/Expected.h"
 
 namespace drib {
 
-// Reads the whole file.
-Expected<Bytes> ReadWholeFile(const std::filesystem::path& path);
+// Reading takes regular files only: a folder, a named pipe or a device is
+// refused with a reason, never opened in a way that could block or read
+// without end.
+
+// The most ReadWholeFile reads unless told otherwise: far above any file the
+// program reads, far below what would exhaust memory.
+inline constexpr std::size_t kDefaultReadLimit = 64u << 20;
+
+// Reads the whole file; a file larger than `maxSize` is refused before any of
+// it is read.
+Expected<Bytes> ReadWholeFile(const std::filesystem::path& path, std::size_t maxSize = kDefaultReadLimit);
 
 // Reads at most `count` bytes from the start of the file.
 Expected<Bytes> ReadFileStart(const std::filesystem::path& path, std::size_t count);
@@ -17,9 +29,20 @@ Expected<Bytes> ReadFileStart(const std::filesystem::path& path, std::size_t cou
 // Replaces the file's contents with `bytes` so that the file is either
 // completely rewritten or left exactly as it was: the bytes go to a temporary
 // file in the same folder, are flushed to disk and then renamed over the
-// original, which keeps its permission bits. A file without any write
-// permission is refused as read-only, as the user marked it so; a missing file
-// is created. Symbolic links are followed, so the link stays a link.
+// original. The new file keeps the original's permission bits and, where the
+// system allows it, its owner and group; other names of the file (hard links)
+// keep the old contents. A file without any write permission is refused as
+// read-only, as the user marked it so; a missing file is created. Symbolic
+// links are followed, so the link stays a link.
 std::optional<IoError> WriteFileAtomically(const std::filesystem::path& path, const Bytes& bytes);
+
+// The temporary file of a write in progress is named after its target:
+// "NAME" becomes "NAME.dribtmp-" followed by six digits. Its writer holds a
+// lock on it until it has been renamed.
+bool IsTemporaryFileName(std::string_view name);
+
+// Removes the temporary files in `folder` that no writer holds any more, left
+// behind when a program writing them was killed. Returns their names.
+std::vector<std::filesystem::path> RemoveAbandonedTemporaryFiles(const std::filesystem::path& folder);
 
 }  // namespace drib

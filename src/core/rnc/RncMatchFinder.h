@@ -21,30 +21,37 @@ struct RncMatch {
 };
 
 // Finds earlier occurrences of the bytes at each position: the nearest
-// occurrence of its first two bytes and, through hash chains of three-byte
-// prefixes, farther and longer ones.
+// occurrence of its first two bytes and, through a binary search tree of the
+// positions that share a three-byte hash, sorted by the bytes that follow
+// them, farther and longer ones. Walking down a tree visits ever older
+// positions whose bytes agree ever longer with the searched ones, so a few
+// dozen steps find what a hash chain finds in hundreds.
 class RncMatchFinder {
  public:
-  // `chainDepth` bounds how many three-byte candidates are compared per position.
-  RncMatchFinder(const Bytes& data, int chainDepth);
+  // `searchDepth` bounds how many tree nodes are compared per position.
+  RncMatchFinder(const Bytes& data, int searchDepth);
 
   // Fills `matches` with the matches at `pos` that end by `end`, ordered by
   // distance, each longer than the one before: for every length, the first
   // match reaching it has the shortest distance found. Every position must be
   // passed in order to Find or Skip exactly once.
   void Find(std::size_t pos, std::size_t end, std::vector<RncMatch>& matches);
-  // Records the position in the history without searching.
-  void Skip(std::size_t pos) { Insert(pos); }
+  // Records the position in the history without reporting matches.
+  void Skip(std::size_t pos);
 
  private:
-  void Insert(std::size_t pos);
-  std::uint32_t MatchLength(std::size_t earlier, std::size_t pos, std::uint32_t limit) const;
+  // Puts `pos` at the root of its tree and, when `matches` is given, adds the
+  // longer and longer matches met on the way down.
+  void InsertInTree(std::size_t pos, std::vector<RncMatch>* matches, std::uint32_t best);
+  std::uint32_t MatchLength(std::size_t earlier, std::size_t pos, std::uint32_t from, std::uint32_t limit) const;
 
   const Bytes& data_;
-  int chainDepth_;
+  int searchDepth_;
   std::vector<std::int32_t> lastPair_;
-  std::vector<std::int32_t> head_;
-  std::vector<std::int32_t> chain_;
+  std::vector<std::int32_t> root_;
+  // Two children per position of the window: bytes ordering before, after.
+  std::vector<std::int32_t> children_;
+  std::vector<RncMatch> treeMatches_;  // kept to spare an allocation per position
 };
 
 }  // namespace drib

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
-#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "rnc/RncBitWriter.h"
@@ -16,11 +15,10 @@ namespace drib {
 namespace {
 
 constexpr std::size_t kMaxChunks = 255;
-constexpr int kChainDepth = 64;
+constexpr int kSearchDepth = 32;  // tree nodes compared per position
 // Positions inside a match at least this long are not searched: the match
 // itself is almost always the best way across them.
 constexpr std::uint32_t kLongMatch = 256;
-constexpr int kParsePasses = 4;  // parses per chunk
 
 struct SymbolCounts {
   RncSymbolCounts literalRun{};
@@ -47,18 +45,6 @@ std::array<std::uint32_t, kRncSymbolCount> PricesOf(const RncSymbolCounts& count
   std::array<std::uint32_t, kRncSymbolCount> prices{};
   for (int symbol = 0; symbol < kRncSymbolCount; ++symbol)
     prices[symbol] = lengths[symbol] ? lengths[symbol] : longest + 2;
-  return prices;
-}
-
-// Before any counts: short runs and lengths are the likeliest, distances of
-// every size about as likely.
-RncPrices FirstGuessPrices() {
-  RncPrices prices;
-  for (int symbol = 0; symbol < kRncSymbolCount; ++symbol) {
-    prices.literalRun[symbol] = 1 + symbol;
-    prices.distance[symbol] = 4;
-    prices.length[symbol] = 1 + symbol;
-  }
   return prices;
 }
 
@@ -124,12 +110,14 @@ class StreamWriter {
     }
   }
 
-  // An unpacker working in place keeps the packed data at the end of its
-  // buffer and must never overwrite bytes it has yet to read: the leeway is
-  // how far its output runs ahead of its input beyond where it ends up.
-  std::uint8_t Leeway() const {
+  // An unpacker working in place puts the packed data at the end of a buffer
+  // of the unpacked size plus the leeway, and must never overwrite bytes it
+  // has yet to read: the leeway is how far its output ever runs ahead of its
+  // input, beyond where it ends up. Before anything is unpacked the lead is
+  // nought, so data that grows when packed needs at least its growth.
+  std::size_t Leeway() const {
     const std::int64_t finalLead = static_cast<std::int64_t>(unpacked_) - static_cast<std::int64_t>(writer_.size());
-    return static_cast<std::uint8_t>(std::clamp<std::int64_t>(maxLead_ - finalLead, 0, 255));
+    return static_cast<std::size_t>(std::max<std::int64_t>(maxLead_ - finalLead, 0));
   }
 
  private:
@@ -140,7 +128,7 @@ class StreamWriter {
   const Bytes& data_;
   RncBitWriter writer_;
   std::size_t unpacked_ = 0;
-  std::int64_t maxLead_ = std::numeric_limits<std::int64_t>::min();
+  std::int64_t maxLead_ = 0;
 };
 
 void FindChunkMatches(RncMatchFinder& finder, std::size_t start, std::size_t end, RncChunkMatches& candidates) {
@@ -161,43 +149,39 @@ void FindChunkMatches(RncMatchFinder& finder, std::size_t start, std::size_t end
   candidates.first.push_back(static_cast<std::uint32_t>(candidates.matches.size()));
 }
 
-// Parses the chunk a few times, each time pricing the codes from the symbol
-// counts of the parse before, and keeps the smallest result. The first
-// prices are those the previous chunk ended with; a chunk that does not
-// compress at all is one literal run.
-std::vector<RncPair> CheapestParse(std::size_t size, const RncChunkMatches& candidates, RncPrices& prices) {
-  std::vector<RncPair> best{{static_cast<std::uint32_t>(size), 0, 0}};
-  std::uint64_t bestBits = ChunkBits(best);
-  for (int pass = 0; pass < kParsePasses; ++pass) {
-    std::vector<RncPair> pairs = ParseRncChunk(size, candidates, prices);
-    const std::uint64_t bits = ChunkBits(pairs);
-    const SymbolCounts counts = CountSymbols(pairs);
-    prices = {PricesOf(counts.literalRun), PricesOf(counts.distance), PricesOf(counts.length)};
-    if (bits < bestBits) {
-      bestBits = bits;
-      best = std::move(pairs);
-    }
-  }
-  return best;
+// One cheapest-path parse, its codes priced from the symbol statistics of a
+// quick lazy parse of the same chunk; further passes priced from the parse
+// before gain nothing on team files. The smallest of the three splits is
+// kept, so a chunk that does not compress at all becomes one literal run.
+std::vector<RncPair> CheapestParse(std::size_t size, const RncChunkMatches& candidates) {
+  std::vector<RncPair> lazy = LazyParseRncChunk(size, candidates);
+  const SymbolCounts counts = CountSymbols(lazy);
+  const RncPrices prices = {PricesOf(counts.literalRun), PricesOf(counts.distance), PricesOf(counts.length)};
+  std::vector<RncPair> splits[] = {
+      {{static_cast<std::uint32_t>(size), 0, 0}}, ParseRncChunk(size, candidates, prices), std::move(lazy)};
+  std::vector<RncPair>* best = &splits[0];
+  for (std::vector<RncPair>& split : splits)
+    if (ChunkBits(split) < ChunkBits(*best)) best = &split;
+  return std::move(*best);
 }
 
 }  // namespace
 
 Bytes PackRncMethod1(const Bytes& data) {
-  if (data.size() > kRncMaxUnpackedSize) throw std::length_error("too large for RNC method 1");
+  if (data.size() > kRncMaxUnpackedSize)
+    throw RncPackRefused("It is too large to pack: the limit is " + std::to_string(kRncMaxUnpackedSize) + " bytes.");
   const std::size_t chunkSize = std::max(kRncChunkSize, (data.size() + kMaxChunks - 1) / kMaxChunks);
 
   Bytes stream;
   StreamWriter writer(data, stream);
-  RncMatchFinder finder(data, kChainDepth);
+  RncMatchFinder finder(data, kSearchDepth);
   RncChunkMatches candidates;
-  RncPrices prices = FirstGuessPrices();
   std::size_t chunkCount = 0;
   std::size_t start = 0;
   do {
     const std::size_t end = std::min(data.size(), start + chunkSize);
     FindChunkMatches(finder, start, end, candidates);
-    writer.WriteChunk(CheapestParse(end - start, candidates, prices));
+    writer.WriteChunk(CheapestParse(end - start, candidates));
     ++chunkCount;
     start = end;
   } while (start < data.size());
@@ -208,7 +192,12 @@ Bytes PackRncMethod1(const Bytes& data) {
   header.packedSize = static_cast<std::uint32_t>(stream.size());
   header.unpackedCrc = RncCrc16(data.data(), data.size());
   header.packedCrc = RncCrc16(stream.data(), stream.size());
-  header.leeway = writer.Leeway();
+  const std::size_t leeway = writer.Leeway();
+  if (leeway > kRncMaxLeeway)
+    throw RncPackRefused("It does not compress: unpacking it in place would need " + std::to_string(leeway) +
+                         " bytes of room, more than the " + std::to_string(kRncMaxLeeway) +
+                         " an RNC header can state.");
+  header.leeway = static_cast<std::uint8_t>(leeway);
   header.chunkCount = static_cast<std::uint8_t>(chunkCount);
 
   Bytes packed;

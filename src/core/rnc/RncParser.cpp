@@ -28,7 +28,35 @@ struct Step {
   std::uint16_t distance = 0;
 };
 
+// A two-byte match far back costs more than its two literals.
+constexpr std::uint32_t kFarthestShortMatch = 256;
+
+RncMatch LongestAt(std::size_t pos, const RncChunkMatches& candidates) {
+  if (candidates.first[pos] == candidates.first[pos + 1]) return {0, 0};
+  const RncMatch longest = candidates.matches[candidates.first[pos + 1] - 1];
+  if (longest.length == kRncMinMatch && longest.distance > kFarthestShortMatch) return {0, 0};
+  return longest;
+}
+
 }  // namespace
+
+std::vector<RncPair> LazyParseRncChunk(std::size_t size, const RncChunkMatches& candidates) {
+  std::vector<RncPair> pairs;
+  std::uint32_t run = 0;
+  for (std::size_t pos = 0; pos < size;) {
+    const RncMatch here = LongestAt(pos, candidates);
+    if (here.length == 0 || (pos + 1 < size && LongestAt(pos + 1, candidates).length > here.length + 1)) {
+      ++run;
+      ++pos;
+      continue;
+    }
+    pairs.push_back({run, here.distance, here.length});
+    run = 0;
+    pos += here.length;
+  }
+  pairs.push_back({run, 0, 0});
+  return pairs;
+}
 
 std::vector<RncPair> ParseRncChunk(std::size_t size, const RncChunkMatches& candidates, const RncPrices& prices) {
   const std::vector<std::int32_t> runPrice = ValuePrices(prices.literalRun, size);

@@ -32,6 +32,11 @@ struct RncChunkMatches {
   std::vector<RncMatch> matches;
 };
 
+// A quick split of the chunk that takes the longest match at each position
+// unless the next position starts a longer one: not the smallest, but its
+// symbol statistics are close to those of the smallest and so price it well.
+std::vector<RncPair> LazyParseRncChunk(std::size_t size, const RncChunkMatches& candidates);
+
 // The cheapest split of a chunk of `size` bytes into pairs under the prices,
 // found by a shortest-path search over positions. A literal run's cost depends
 // on its length, so each position keeps the run length of its best path.

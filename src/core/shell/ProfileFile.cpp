@@ -105,6 +105,9 @@ std::string ReadProfileString(const std::filesystem::path& file, std::string_vie
 
 std::optional<IoError> WriteProfileString(const std::filesystem::path& file, std::string_view section,
                                           std::string_view key, std::string_view value) {
+  for (const std::string_view part : {section, key, value})
+    if (part.find_first_of("\r\n") != std::string_view::npos)
+      return IoError{file.string(), "A line break cannot be stored in the settings file."};
   std::string content;
   std::error_code ec;
   if (std::filesystem::exists(file, ec)) {

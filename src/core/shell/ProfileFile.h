@@ -21,7 +21,8 @@ std::string ReadProfileString(const std::filesystem::path& file, std::string_vie
 
 // Sets the key, creating the file, section or key as needed; every other line
 // of the file is kept byte for byte. New lines take the file's own line end
-// (CRLF for a new file).
+// (CRLF for a new file). A section, key or value holding a line break is
+// refused and the file left as it is, as the break would start a new line.
 std::optional<IoError> WriteProfileString(const std::filesystem::path& file, std::string_view section,
                                           std::string_view key, std::string_view value);
 

@@ -15,6 +15,8 @@ struct TeamFile {
   static constexpr std::size_t kCountOffset = 1;
   static constexpr std::size_t kRecordsOffset = 2;
   static constexpr std::size_t kMaxTeams = 255;
+  // The largest team file: the two leading bytes and 255 records.
+  static constexpr std::size_t kMaxFileSize = kRecordsOffset + kMaxTeams * TeamRecord::kSize;
 
   std::vector<TeamRecord> teams;
 

@@ -4,10 +4,14 @@
 
 namespace drib {
 
+// A packed file is only noted, whatever its size; any other is read only
+// when it is no larger than a team file can be.
 Expected<TeamFileRead> ReadTeamFile(const std::filesystem::path& path) {
-  Expected<Bytes> bytes = ReadWholeFile(path);
+  const Expected<Bytes> start = ReadFileStart(path, 3);
+  if (!start) return start.error();
+  if (IsPackedFile(start.value())) return TeamFileRead{true, {}};
+  Expected<Bytes> bytes = ReadWholeFile(path, TeamFile::kMaxFileSize);
   if (!bytes) return bytes.error();
-  if (IsPackedFile(bytes.value())) return TeamFileRead{true, {}};
   return TeamFileRead{false, DecodeTeamFile(bytes.value())};
 }
 
@@ -15,7 +19,7 @@ std::optional<IoError> WriteTeamFile(const std::filesystem::path& path, const Te
   Bytes image;
   std::error_code ec;
   if (std::filesystem::exists(path, ec)) {
-    Expected<Bytes> current = ReadWholeFile(path);
+    Expected<Bytes> current = ReadWholeFile(path, TeamFile::kMaxFileSize);
     if (!current) return current.error();
     image = std::move(current).value();
   }

@@ -13,7 +13,9 @@ struct TeamFileRead {
   TeamFile file;
 };
 
-// Reads and decodes a whole team file, or only notes that it is packed.
+// Reads and decodes a whole team file, or only notes that it is packed. A
+// file that is not packed and larger than TeamFile::kMaxFileSize is refused
+// before it is read, as is anything that is not a regular file.
 Expected<TeamFileRead> ReadTeamFile(const std::filesystem::path& path);
 
 // Writes the count and every record into the file at `path`, keeping its

@@ -81,6 +81,24 @@ TEST(WriteSetting, AddsAKeyToTheEndOfItsSectionAndANewSectionAtTheEnd) {
   EXPECT_EQ(ReadSetting(dir.path(), kPcExeSection), "a");
 }
 
+// A folder name may hold a line feed; written as it is, it would add lines,
+// even a section of its own.
+TEST(WriteSetting, RefusesALineBreakAndLeavesTheFileAsItWas) {
+  TempDir dir;
+  const std::string before = "[settings]\r\nFILEPATH=/data/\r\n[PC EXE Path]\r\nFILEPATH=/pc/drb.exe\r\n";
+  WriteText(dir / "config.ini", before);
+  for (const std::string value : {"/data\n[PC EXE Path]\nFILEPATH=/evil/", "/data\r", "\n"}) {
+    const std::optional<IoError> error = WriteSetting(dir.path(), value, kSettingsSection);
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->reason, "A line break cannot be stored in the settings file.");
+    EXPECT_EQ(ReadText(dir / "config.ini"), before);
+  }
+  EXPECT_TRUE(WriteProfileString(dir / "config.ini", "a\nb", "FILEPATH", "x").has_value());
+  EXPECT_TRUE(WriteProfileString(dir / "config.ini", "settings", "k\r\ney", "x").has_value());
+  EXPECT_EQ(ReadText(dir / "config.ini"), before);
+  EXPECT_EQ(ReadSetting(dir.path(), kPcExeSection), "/pc/drb.exe");
+}
+
 TEST(ProfileFile, RoundTripsCodePageBytes) {
   TempDir dir;
   const std::string value = "C:\\M\xDCLLER\\DATA\\";

@@ -48,6 +48,26 @@ TEST(ReadTeamFile, ReportsAMissingFileOrAFolder) {
   EXPECT_FALSE(ReadTeamFile(dir / "TEAM.001").ok());
 }
 
+// A file larger than 255 teams is no team file; it is refused unread, however
+// large, unless it is packed, which is only noted.
+TEST(ReadTeamFile, RefusesAFileLargerThanATeamFileCanBe) {
+  TempDir dir;
+  WriteBytes(dir / "TEAM.008", demo::MakeTeamFileBytes(8, 255, 1));
+  fs::resize_file(dir / "TEAM.008", TeamFile::kMaxFileSize);
+  EXPECT_TRUE(ReadTeamFile(dir / "TEAM.008").ok());
+  for (const std::uintmax_t size : {std::uintmax_t{TeamFile::kMaxFileSize} + 1, std::uintmax_t{1} << 30}) {
+    fs::resize_file(dir / "TEAM.008", size);
+    const Expected<TeamFileRead> read = ReadTeamFile(dir / "TEAM.008");
+    ASSERT_FALSE(read.ok()) << size;
+    EXPECT_NE(read.error().reason.find("It is too big"), std::string::npos) << read.error().reason;
+    EXPECT_FALSE(WriteTeamFile(dir / "TEAM.008", demo::MakeTeamFile(8, 2, 1)) == std::nullopt) << size;
+  }
+  WriteBytes(dir / "TEAM.013", {'R', 'N', 'C', 1});
+  fs::resize_file(dir / "TEAM.013", std::uintmax_t{1} << 30);
+  ASSERT_TRUE(ReadTeamFile(dir / "TEAM.013").ok());
+  EXPECT_TRUE(ReadTeamFile(dir / "TEAM.013").value().packed);
+}
+
 TEST(WriteTeamFile, WritesCountAndRecordsAndKeepsOffsetZeroAndTail) {
   TempDir dir;
   Bytes original = demo::MakeTeamFileBytes(8, 3, 2);
