@@ -87,3 +87,13 @@ const NameRegions& NameRegionsOf(Edition edition) {
 }
 
 }  // namespace drib::exe
+
+namespace drib::exe {
+
+std::optional<std::string_view> EditorRefusal(bool executablePathSet, bool dataFolderOpened) {
+  if (!executablePathSet) return "Please Choose DRIB executable file first.";
+  if (!dataFolderOpened) return "Please Choose DRIB data folder first.";
+  return std::nullopt;
+}
+
+}  // namespace drib::exe

@@ -68,3 +68,11 @@ struct SeasonPositions {
 };
 
 }  // namespace drib::exe
+
+namespace drib::exe {
+
+// Why a guarded editor command may not open its window yet, checked in this
+// order; none when it may.
+std::optional<std::string_view> EditorRefusal(bool executablePathSet, bool dataFolderOpened);
+
+}  // namespace drib::exe

@@ -70,10 +70,10 @@ Expected<Record> ReadLeagueRecord(ExecutableFile& file, const LeagueAddress& row
 
 std::optional<IoError> WriteLeagueRecord(ExecutableFile& file, const LeagueAddress& row, Edition edition,
                                          const Record& record) {
-  const Position first = LeagueRecordPosition(row, edition);
-  if (auto error = file.Write(first, Bytes(record.header.begin(), record.header.end()))) return error;
-  if (!record.block.empty()) return file.Write(first + Record::kHeaderSize, record.block);
-  return std::nullopt;
+  // One run, so that a refused write leaves neither part written.
+  Bytes image(record.header.begin(), record.header.end());
+  image.insert(image.end(), record.block.begin(), record.block.end());
+  return file.Write(LeagueRecordPosition(row, edition), image);
 }
 
 std::string AnchorText(const LeagueAddress& row, Edition edition) {

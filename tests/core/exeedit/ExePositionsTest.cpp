@@ -49,3 +49,16 @@ TEST(CupLocations, TheAmigaHasNoCopaAmericaAndKeepsTheListedPositions) {
 
 }  // namespace
 }  // namespace drib::exe
+
+namespace drib::exe {
+namespace {
+
+TEST(EditorRefusal, AsksForTheExecutableBeforeTheDataFolder) {
+  EXPECT_EQ(EditorRefusal(false, false), "Please Choose DRIB executable file first.");
+  EXPECT_EQ(EditorRefusal(false, true), "Please Choose DRIB executable file first.");
+  EXPECT_EQ(EditorRefusal(true, false), "Please Choose DRIB data folder first.");
+  EXPECT_FALSE(EditorRefusal(true, true));
+}
+
+}  // namespace
+}  // namespace drib::exe
