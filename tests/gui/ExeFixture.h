@@ -57,4 +57,24 @@ inline QByteArray With(QByteArray image, drib::exe::Position position, const QBy
   return image;
 }
 
+// Where two images first differ, for a failure message.
+inline QString FirstDifference(const QByteArray& actual, const QByteArray& expected) {
+  if (actual.size() != expected.size())
+    return QString("the sizes differ: %1 and %2 bytes").arg(actual.size()).arg(expected.size());
+  for (qsizetype i = 0; i < actual.size(); ++i)
+    if (actual[i] != expected[i])
+      return QString("position %1 holds %2, expected %3")
+          .arg(i + 1)
+          .arg(static_cast<unsigned char>(actual[i]))
+          .arg(static_cast<unsigned char>(expected[i]));
+  return {};
+}
+
 }  // namespace guitest
+
+// Two file images, byte for byte.
+#define SAME_BYTES(actual, expected)                                      \
+  do {                                                                    \
+    const QString difference = guitest::FirstDifference(actual, expected); \
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));               \
+  } while (false)
