@@ -86,10 +86,6 @@ const NameRegions& NameRegionsOf(Edition edition) {
   return edition == Edition::Pc ? pc : amiga;
 }
 
-}  // namespace drib::exe
-
-namespace drib::exe {
-
 std::optional<std::string_view> EditorRefusal(bool executablePathSet, bool dataFolderOpened) {
   if (!executablePathSet) return "Please Choose DRIB executable file first.";
   if (!dataFolderOpened) return "Please Choose DRIB data folder first.";

@@ -67,10 +67,6 @@ struct SeasonPositions {
   static constexpr Position secondYear = 834742;
 };
 
-}  // namespace drib::exe
-
-namespace drib::exe {
-
 // Why a guarded editor command may not open its window yet, checked in this
 // order; none when it may.
 std::optional<std::string_view> EditorRefusal(bool executablePathSet, bool dataFolderOpened);

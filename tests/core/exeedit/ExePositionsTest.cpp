@@ -47,12 +47,6 @@ TEST(CupLocations, TheAmigaHasNoCopaAmericaAndKeepsTheListedPositions) {
   EXPECT_EQ(CupPositionsOf(CupLocations[4], Edition::Amiga)->list, 325861u);
 }
 
-}  // namespace
-}  // namespace drib::exe
-
-namespace drib::exe {
-namespace {
-
 TEST(EditorRefusal, AsksForTheExecutableBeforeTheDataFolder) {
   EXPECT_EQ(EditorRefusal(false, false), "Please Choose DRIB executable file first.");
   EXPECT_EQ(EditorRefusal(false, true), "Please Choose DRIB executable file first.");
