@@ -73,8 +73,8 @@ inline QString FirstDifference(const QByteArray& actual, const QByteArray& expec
 }  // namespace guitest
 
 // Two file images, byte for byte.
-#define SAME_BYTES(actual, expected)                                      \
-  do {                                                                    \
+#define SAME_BYTES(actual, expected)                                       \
+  do {                                                                     \
     const QString difference = guitest::FirstDifference(actual, expected); \
-    QVERIFY2(difference.isEmpty(), qPrintable(difference));               \
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));                \
   } while (false)

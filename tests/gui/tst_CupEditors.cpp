@@ -72,8 +72,8 @@ class TestCupEditors : public QObject {
     auto* countries = Find<QListWidget>(&window, "lstC");
     auto* teams = Find<QListWidget>(&window, "lstT");
     QCOMPARE(Lines(countries), (QStringList{"ENGLAND", "FRANCE", "", "ALGERIA"}));
-    QCOMPARE(Lines(teams), (QStringList{TeamNames("TEAM.008")[0], TeamNames("TEAM.013")[4], "TEAM.009 missing",
-                                        "TEAM.042 missing"}));
+    QCOMPARE(Lines(teams),
+             (QStringList{TeamNames("TEAM.008")[0], TeamNames("TEAM.013")[4], "TEAM.009 missing", "TEAM.042 missing"}));
     countries->setCurrentRow(1);
     QCOMPARE(teams->currentRow(), 1);
     teams->setCurrentRow(3);
@@ -154,7 +154,8 @@ class TestCupEditors : public QObject {
     QVERIFY(!Find<QPushButton>(&window, "cmdCOPA")->isVisibleTo(&window));
     Find<QPushButton>(&window, "cmdEURO")->click();
     QCOMPARE(Lines(Find<QListWidget>(&window, "lstC")), (QStringList{"FRANCE", "ENGLAND"}));
-    QCOMPARE(Lines(Find<QListWidget>(&window, "lstT")), (QStringList{TeamNames("TEAM.013")[0], TeamNames("TEAM.008")[5]}));
+    QCOMPARE(Lines(Find<QListWidget>(&window, "lstT")),
+             (QStringList{TeamNames("TEAM.013")[0], TeamNames("TEAM.008")[5]}));
     Find<QListWidget>(&window, "lstT")->setCurrentRow(1);
     Find<QComboBox>(&window, "cmbC")->setCurrentIndex(8);
     Find<QComboBox>(&window, "cmbT")->setCurrentIndex(3);

@@ -53,8 +53,9 @@ class TestExeEditorMenus : public QObject {
   void initTestCase() {
     AppInfo::SetProgramFolder(program_.path());
     QApplication::setQuitOnLastWindowClosed(false);
-    const exe::Position pcLast = std::max({exe::LastLeaguePosition(exe::Edition::Pc), exe::LastCupPosition(exe::Edition::Pc),
-                                           exe::LastScannedPosition(exe::NameRegionsOf(exe::Edition::Pc))});
+    const exe::Position pcLast =
+        std::max({exe::LastLeaguePosition(exe::Edition::Pc), exe::LastCupPosition(exe::Edition::Pc),
+                  exe::LastScannedPosition(exe::NameRegionsOf(exe::Edition::Pc))});
     const exe::Position amigaLast =
         std::max({exe::LastLeaguePosition(exe::Edition::Amiga), exe::LastCupPosition(exe::Edition::Amiga),
                   exe::LastScannedPosition(exe::NameRegionsOf(exe::Edition::Amiga))});
@@ -95,12 +96,24 @@ class TestExeEditorMenus : public QObject {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<bool>("withPreconditions");
-    QTest::newRow("league names, nothing set") << "mnuLeagues" << "frmNames" << "DRIB Leagues" << false;
-    QTest::newRow("league names") << "mnuLeagues" << "frmNames" << "DRIB Leagues" << true;
-    QTest::newRow("PC league settings") << "mnuPerLeague" << "frmTeams" << "Teams Per League" << true;
-    QTest::newRow("Amiga league settings") << "mnuAPerLeagues" << "frmAmiga" << "Teams Per League Amiga version" << true;
-    QTest::newRow("PC cups") << "mnuEuroCups" << "frmLeagues" << "Europoean Competitions" << true;
-    QTest::newRow("Amiga cups") << "mnuWorldComp" << "frmAmiL" << "Teams Per League" << true;
+    QTest::newRow("league names, nothing set") << "mnuLeagues"
+                                               << "frmNames"
+                                               << "DRIB Leagues" << false;
+    QTest::newRow("league names") << "mnuLeagues"
+                                  << "frmNames"
+                                  << "DRIB Leagues" << true;
+    QTest::newRow("PC league settings") << "mnuPerLeague"
+                                        << "frmTeams"
+                                        << "Teams Per League" << true;
+    QTest::newRow("Amiga league settings") << "mnuAPerLeagues"
+                                           << "frmAmiga"
+                                           << "Teams Per League Amiga version" << true;
+    QTest::newRow("PC cups") << "mnuEuroCups"
+                             << "frmLeagues"
+                             << "Europoean Competitions" << true;
+    QTest::newRow("Amiga cups") << "mnuWorldComp"
+                                << "frmAmiL"
+                                << "Teams Per League" << true;
   }
   void eachCommandOpensItsWindowModally() {
     QFETCH(QString, action);
@@ -131,9 +144,12 @@ class TestExeEditorMenus : public QObject {
     QTest::addColumn<QString>("defect");
     QTest::addColumn<QString>("reason");
     for (const char* action : {"mnuEuroCups", "mnuPerLeague", "mnuAPerLeagues", "mnuWorldComp"}) {
-      QTest::addRow("%s, too short", action) << action << "short" << "bytes long";
-      QTest::addRow("%s, read-only", action) << action << "read-only" << "read-only";
-      QTest::addRow("%s, missing", action) << action << "missing" << "does not exist";
+      QTest::addRow("%s, too short", action) << action << "short"
+                                             << "bytes long";
+      QTest::addRow("%s, read-only", action) << action << "read-only"
+                                             << "read-only";
+      QTest::addRow("%s, missing", action) << action << "missing"
+                                           << "does not exist";
     }
   }
   void anExecutableTheEditorCannotUseIsRefused() {

@@ -153,12 +153,24 @@ class TestLeagueSettings : public QObject {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("named");
-    QTest::newRow("points") << "txtWin" << "x" << "Points Per Win";
-    QTest::newRow("matches") << "txtNOM" << "300" << "Number Of Matches";
-    QTest::newRow("empty top division") << "txtDiv_0" << "" << "PREMIERE";
-    QTest::newRow("third division") << "txtDiv_2" << "-2" << "SECOND";
-    QTest::newRow("substitutes") << "txtSubs" << "G" << "Number of Subs";
-    QTest::newRow("most substitutes") << "txtMSubs" << "12" << "Max Subs";
+    QTest::newRow("points") << "txtWin"
+                            << "x"
+                            << "Points Per Win";
+    QTest::newRow("matches") << "txtNOM"
+                             << "300"
+                             << "Number Of Matches";
+    QTest::newRow("empty top division") << "txtDiv_0"
+                                        << ""
+                                        << "PREMIERE";
+    QTest::newRow("third division") << "txtDiv_2"
+                                    << "-2"
+                                    << "SECOND";
+    QTest::newRow("substitutes") << "txtSubs"
+                                 << "G"
+                                 << "Number of Subs";
+    QTest::newRow("most substitutes") << "txtMSubs"
+                                      << "12"
+                                      << "Max Subs";
   }
   void badBoxContentsAreRefusedByNameAndNothingIsWritten() {
     QFETCH(QString, box);
@@ -250,10 +262,25 @@ class TestLeagueSettings : public QObject {
     const drib::TeamFile france = drib::ReadTeamFile((fixture_.dataFolder + "TEAM.013").toStdString()).value().file;
     const auto englandCounts = drib::CountTeamsByDivision(england);
     const auto franceCounts = drib::CountTeamsByDivision(france);
-    PutAt(amigaExe_, 326697 - 12,
-          Bytes({1, 0, 0, 0, 0, 0, 0, 0, 0, 4, 0, 0, 0, englandCounts[0], 0, 0, 0, 0, 0, englandCounts[1], 0, 0, 0, 0, 0,
-                 englandCounts[2], 0, 0, 0, 0, 0, englandCounts[3], 0}));
-    PutAt(amigaExe_, 327163 - 12, Bytes({1, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 20, 0, 0, 0, 0, 0, franceCounts[1], 0}));
+    PutAt(amigaExe_, 326697 - 12, Bytes({1, 0,
+                                         0, 0,
+                                         0, 0,
+                                         0, 0,
+                                         0, 4,
+                                         0, 0,
+                                         0, englandCounts[0],
+                                         0, 0,
+                                         0, 0,
+                                         0, englandCounts[1],
+                                         0, 0,
+                                         0, 0,
+                                         0, englandCounts[2],
+                                         0, 0,
+                                         0, 0,
+                                         0, englandCounts[3],
+                                         0}));
+    PutAt(amigaExe_, 327163 - 12,
+          Bytes({1, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 20, 0, 0, 0, 0, 0, franceCounts[1], 0}));
     const QByteArray image = ReadAll(amigaExe_);
 
     frmAmiga window(nullptr, Open(amigaExe_), fixture_.dataFolder);

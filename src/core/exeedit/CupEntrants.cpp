@@ -32,7 +32,8 @@ Expected<std::vector<CupEntrant>> ReadCupEntrants(ExecutableFile& file, const Cu
   Expected<Bytes> list = file.Read(cup.list, 2 * std::size_t{count.value()[0]});
   if (!list) return list.error();
   std::vector<CupEntrant> entrants;
-  for (std::size_t i = 0; i + 1 < list.value().size(); i += 2) entrants.push_back({list.value()[i], list.value()[i + 1]});
+  for (std::size_t i = 0; i + 1 < list.value().size(); i += 2)
+    entrants.push_back({list.value()[i], list.value()[i + 1]});
   return entrants;
 }
 

@@ -37,10 +37,14 @@ void Record::set(std::size_t offset, std::uint8_t value) {
 
 std::size_t DivisionBlockLength(std::uint8_t divisions) {
   switch (divisions) {
-    case 2: return 7;
-    case 3: return 13;
-    case 4: return 19;
-    default: return 0;
+    case 2:
+      return 7;
+    case 3:
+      return 13;
+    case 4:
+      return 19;
+    default:
+      return 0;
   }
 }
 
@@ -81,16 +85,17 @@ std::string AnchorText(const LeagueAddress& row, Edition edition) {
   std::string hex;
   if (edition == Edition::Pc) {
     hex = row.pcAnchorHex;
-    std::transform(hex.begin(), hex.end(), hex.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    std::transform(hex.begin(), hex.end(), hex.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
   } else {
     hex = UpperHex(static_cast<std::uint32_t>(anchor));
   }
   return std::to_string(anchor) + " / " + hex;
 }
 
-const std::array<std::string_view, 12> kMonthNames = {"January", "February", "March",     "April",
-                                                      "May",     "June",     "July",      "August",
-                                                      "September", "October", "November", "December"};
+const std::array<std::string_view, 12> kMonthNames = {"January",   "February", "March",    "April",
+                                                      "May",       "June",     "July",     "August",
+                                                      "September", "October",  "November", "December"};
 
 std::optional<int> MonthEntryOfByte(std::uint8_t value, int entryCount) {
   int entry = value / 8;
@@ -144,7 +149,8 @@ std::optional<std::string> ApplyBoxes(Record& record, const LeagueBoxes& boxes) 
   Record edited = record;
   if (boxes.startMonthEntry >= 0) {
     const auto month = MonthByteOfEntry(boxes.startMonthEntry);
-    if (!month) return "Starting Month: the month chosen lies beyond what the game can store; choose one of the first 32.";
+    if (!month)
+      return "Starting Month: the month chosen lies beyond what the game can store; choose one of the first 32.";
     edited.header[Record::Offset::startMonth] = *month;
   }
   if (boxes.endMonthEntry >= 0) {

@@ -26,7 +26,8 @@ fs::path FindInFolder(const fs::path& folder, std::string_view fileName) {
   fs::path found;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     const std::string name = it->path().filename().string();
-    if (SameIgnoringCase(name, fileName) && it->is_regular_file(ec) && (found.empty() || name < found.filename().string()))
+    if (SameIgnoringCase(name, fileName) && it->is_regular_file(ec) &&
+        (found.empty() || name < found.filename().string()))
       found = it->path();
   }
   return found;
@@ -50,10 +51,14 @@ ScratchTeamFile ReadScratchTeamFile(const fs::path& folder, std::string_view fil
 
 std::string UnavailableText(std::string_view fileName, ScratchTeamFile::State state) {
   switch (state) {
-    case ScratchTeamFile::State::Missing: return std::string(fileName) + " missing";
-    case ScratchTeamFile::State::Packed: return std::string(fileName) + " packed, unpack it first";
-    case ScratchTeamFile::State::Unreadable: return std::string(fileName) + " unreadable";
-    case ScratchTeamFile::State::Read: break;
+    case ScratchTeamFile::State::Missing:
+      return std::string(fileName) + " missing";
+    case ScratchTeamFile::State::Packed:
+      return std::string(fileName) + " packed, unpack it first";
+    case ScratchTeamFile::State::Unreadable:
+      return std::string(fileName) + " unreadable";
+    case ScratchTeamFile::State::Read:
+      break;
   }
   return std::string(fileName);
 }

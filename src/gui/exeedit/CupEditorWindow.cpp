@@ -29,8 +29,8 @@ void SelectSameLine(QListWidget* list, int row) {
 
 }  // namespace
 
-CupEditorWindow::CupEditorWindow(QWidget* mainWindow, exe::Edition edition, QString executablePath,
-                                 QString dataFolder, const QString& name, const QString& caption)
+CupEditorWindow::CupEditorWindow(QWidget* mainWindow, exe::Edition edition, QString executablePath, QString dataFolder,
+                                 const QString& name, const QString& caption)
     : QDialog(mainWindow),
       edition_(edition),
       executablePath_(std::move(executablePath)),
@@ -103,8 +103,8 @@ void CupEditorWindow::ShowCompetition(const exe::CupPositions& cup) {
   entrants_.clear();
   lstC->clear();
   lstT->clear();
-  drib::Expected<exe::ExecutableFile> file =
-      exe::ExecutableFile::Open(ToPath(executablePath_), exe::ExecutableFile::Access::Read, std::max(cup.count, cup.list));
+  drib::Expected<exe::ExecutableFile> file = exe::ExecutableFile::Open(
+      ToPath(executablePath_), exe::ExecutableFile::Access::Read, std::max(cup.count, cup.list));
   if (!file) {
     ShowFileError(this, file.error(), "The cup entrants could not be read from");
     return;

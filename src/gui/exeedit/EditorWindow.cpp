@@ -48,8 +48,9 @@ QLabel* Caption(QWidget* parent, const QString& text) {
 void ShowError(QWidget* owner, const QString& text) { QMessageBox::critical(owner, AppInfo::kTitle, text); }
 
 void ShowFileError(QWidget* owner, const drib::IoError& error, const QString& what) {
-  ShowError(owner, QString("%1 \"%2\".\n%3")
-                       .arg(what, QDir::toNativeSeparators(FromPath(error.path)), QString::fromStdString(error.reason)));
+  ShowError(owner,
+            QString("%1 \"%2\".\n%3")
+                .arg(what, QDir::toNativeSeparators(FromPath(error.path)), QString::fromStdString(error.reason)));
 }
 
 void ShowInformation(QWidget* owner, const QString& text) { QMessageBox::information(owner, AppInfo::kTitle, text); }

@@ -40,8 +40,8 @@ std::optional<exe::ExecutableFile> OpenForLeagueSettings(frmMain* main, const QS
 
 // The cup editors open the executable for each read and write; it is checked once up front.
 bool UsableForCups(frmMain* main, const QString& path, exe::Edition edition) {
-  const auto error = exe::CheckExecutable(ToPath(path), exe::ExecutableFile::Access::ReadWrite,
-                                          exe::LastCupPosition(edition));
+  const auto error =
+      exe::CheckExecutable(ToPath(path), exe::ExecutableFile::Access::ReadWrite, exe::LastCupPosition(edition));
   if (error) editorwindow::ShowFileError(main, *error, "The game executable cannot be edited:");
   return !error;
 }

@@ -17,15 +17,16 @@ using Record = exe::LeagueSettingsRecord;
 namespace {
 
 constexpr std::array<const char*, 4> kDivisionCaptions = {"PREMIERE : ", "FIRST : ", "SECOND : ", "THIRD : "};
-constexpr std::array<const char*, 4> kPromotionCaptions = {"Relegate : ", "Promote / Relegate : ",
-                                                           "Promote / Relegate : ", "Promote : "};
+constexpr std::array<const char*, 4> kPromotionCaptions = {
+    "Relegate : ", "Promote / Relegate : ", "Promote / Relegate : ", "Promote : "};
 
 QString Number(int value) { return QString::number(value); }
 
 QStringList MonthNames(int times) {
   QStringList names;
   for (int i = 0; i < times; ++i)
-    for (std::string_view month : exe::kMonthNames) names << QString::fromLatin1(month.data(), static_cast<int>(month.size()));
+    for (std::string_view month : exe::kMonthNames)
+      names << QString::fromLatin1(month.data(), static_cast<int>(month.size()));
   return names;
 }
 
@@ -148,14 +149,19 @@ void LeagueSettingsWindow::ShowCountry(int row) {
   SetBoxText(txtNOM, Number(record_.header[Record::Offset::matches]));
   SetBoxText(txtWin, Number(record_.header[Record::Offset::pointsPerWin]));
   // A month byte the list cannot show selects nothing and is kept as read.
-  SelectListIndex(cmbSMonth, exe::MonthEntryOfByte(record_.header[Record::Offset::startMonth], exe::kStartMonthEntries).value_or(-1));
-  SelectListIndex(cmbEMonth, exe::MonthEntryOfByte(record_.header[Record::Offset::endMonth], exe::kEndMonthEntries).value_or(-1));
+  SelectListIndex(
+      cmbSMonth,
+      exe::MonthEntryOfByte(record_.header[Record::Offset::startMonth], exe::kStartMonthEntries).value_or(-1));
+  SelectListIndex(cmbEMonth,
+                  exe::MonthEntryOfByte(record_.header[Record::Offset::endMonth], exe::kEndMonthEntries).value_or(-1));
   const std::uint8_t substitutes = record_.header[Record::Offset::substitutes];
   SetBoxText(txtSubs, QString::fromStdString(exe::HighDigit(substitutes)));
   SetBoxText(txtMSubs, QString::fromStdString(exe::LowDigit(substitutes)));
   for (std::size_t k = 0; k < 4; ++k) {
-    if (k > 0 && record_.Holds(Record::kTeamsOffset[k])) SetBoxText(txtDiv[k], Number(record_.at(Record::kTeamsOffset[k])));
-    if (record_.Holds(Record::kPromotionOffset[k])) SetBoxText(txtPro[k], Number(record_.at(Record::kPromotionOffset[k])));
+    if (k > 0 && record_.Holds(Record::kTeamsOffset[k]))
+      SetBoxText(txtDiv[k], Number(record_.at(Record::kTeamsOffset[k])));
+    if (record_.Holds(Record::kPromotionOffset[k]))
+      SetBoxText(txtPro[k], Number(record_.at(Record::kPromotionOffset[k])));
   }
   SetBoxText(Label9, QString::fromStdString(exe::AnchorText(address, edition_)));
 }

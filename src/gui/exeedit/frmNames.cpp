@@ -85,9 +85,9 @@ void frmNames::Scan() {
     ShowFileError(this, file.error(), "The names cannot be read from");
     return;
   }
-  const exe::Position first =
-      std::min_element(regions.begin(), regions.end(), [](const auto& a, const auto& b) { return a.first < b.first; })
-          ->first;
+  const exe::Position first = std::min_element(regions.begin(), regions.end(), [](const auto& a, const auto& b) {
+                                return a.first < b.first;
+                              })->first;
   drib::Expected<drib::Bytes> bytes = file.value().Read(first, last - first + 1);
   file.value().Close();
   if (!bytes) {
@@ -114,14 +114,16 @@ void frmNames::WriteName() {
   }
   const exe::LeagueName& name = names_[static_cast<std::size_t>(row)];
   const std::string text = ToCodePage(Text1->text());
-  const std::optional<drib::Bytes> bytes = exe::ReplacementName(drib::Bytes(text.begin(), text.end()), name.bytes.size());
+  const std::optional<drib::Bytes> bytes =
+      exe::ReplacementName(drib::Bytes(text.begin(), text.end()), name.bytes.size());
   if (!bytes) {
     ShowError(this, "TOO BIG NAME !!!");
     return;
   }
   if (bytes->empty()) return;  // an empty entry has no room to write into
-  drib::Expected<exe::ExecutableFile> file = exe::ExecutableFile::Open(
-      ToPath(scannedPath_), exe::ExecutableFile::Access::ReadWrite, name.position + static_cast<exe::Position>(bytes->size()) - 1);
+  drib::Expected<exe::ExecutableFile> file =
+      exe::ExecutableFile::Open(ToPath(scannedPath_), exe::ExecutableFile::Access::ReadWrite,
+                                name.position + static_cast<exe::Position>(bytes->size()) - 1);
   std::optional<drib::IoError> error;
   if (file)
     error = file.value().Write(name.position, *bytes);

@@ -13,9 +13,9 @@ TEST(HexVal, ReadsTheLeadingHexadecimalDigits) {
     const char* text;
     std::int32_t value;
   };
-  for (const Case& c : {Case{"14c941", 1362241}, Case{"D5", 213}, Case{"d5", 213}, Case{"35", 53},
-                        Case{"14C941", 1362241}, Case{"4fb75", 326517}, Case{"", 0}, Case{"x1", 0},
-                        Case{"1g2", 1}, Case{"0", 0}, Case{"FF", 255}})
+  for (const Case& c :
+       {Case{"14c941", 1362241}, Case{"D5", 213}, Case{"d5", 213}, Case{"35", 53}, Case{"14C941", 1362241},
+        Case{"4fb75", 326517}, Case{"", 0}, Case{"x1", 0}, Case{"1g2", 1}, Case{"0", 0}, Case{"FF", 255}})
     EXPECT_EQ(HexVal(c.text), c.value) << c.text;
 }
 

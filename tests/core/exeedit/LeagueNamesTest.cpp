@@ -75,7 +75,8 @@ TEST_P(CodeRegion, CutsThreesAndCarriesAnUnfinishedCodeIntoTheNextRegion) {
   const Position region3 = c.last + 10;
   Bytes bytes(region3 + 20, 0);
   ByteWindow window{1, bytes};
-  for (Position p = c.first; p <= c.last + 1; ++p) bytes[OffsetOf(p)] = static_cast<std::uint8_t>('A' + (p - c.first) % 26);
+  for (Position p = c.first; p <= c.last + 1; ++p)
+    bytes[OffsetOf(p)] = static_cast<std::uint8_t>('A' + (p - c.first) % 26);
   const NameRegions regions = {{{RegionKind::SeparatedNames, 1, 1},
                                 {RegionKind::ThreeCharacterCodes, c.first, c.last},
                                 {RegionKind::SeparatedNames, region3, region3 + 3},

@@ -51,8 +51,13 @@ TEST_F(PcExecutable, SavingWritesHeaderThenBlockAndNothingElse) {
     PutAt(albania, {1, 2, 3, 12, 40, 5, 6, 7, 8, c.divisions, 30, 3, 0x35, 18});
     ExecutableFile file = Open();
     Record record = ReadLeagueRecord(file, Albania(), Edition::Pc).value();
-    LeagueBoxes boxes{.startMonthEntry = 2, .endMonthEntry = 4, .matches = "38", .pointsPerWin = "2",
-                      .substitutes = "4", .maxSubstitutes = "5", .teams = {"20", "21", "22", "23"},
+    LeagueBoxes boxes{.startMonthEntry = 2,
+                      .endMonthEntry = 4,
+                      .matches = "38",
+                      .pointsPerWin = "2",
+                      .substitutes = "4",
+                      .maxSubstitutes = "5",
+                      .teams = {"20", "21", "22", "23"},
                       .promotion = {"3", "4", "5", "6"}};
     ASSERT_FALSE(ApplyBoxes(record, boxes));
     ASSERT_FALSE(WriteLeagueRecord(file, Albania(), Edition::Pc, record));
@@ -70,7 +75,8 @@ TEST_F(PcExecutable, SavingWritesHeaderThenBlockAndNothingElse) {
 }
 
 TEST_F(PcExecutable, TheLastRecordMustFitTheFile) {
-  EXPECT_TRUE(CheckExecutable(path, ExecutableFile::Access::ReadWrite, LastLeaguePosition(Edition::Pc)) == std::nullopt);
+  EXPECT_TRUE(CheckExecutable(path, ExecutableFile::Access::ReadWrite, LastLeaguePosition(Edition::Pc)) ==
+              std::nullopt);
   EXPECT_EQ(LastLeaguePosition(Edition::Pc), static_cast<Position>(0x14d22b + 20));
   EXPECT_EQ(LastLeaguePosition(Edition::Amiga), 328799u + 20);
 }
@@ -80,8 +86,12 @@ TEST(ApplyBoxes, RefusesABadBoxByNameAndLeavesTheRecordAlone) {
   record.header = {1, 2, 3, 12, 40, 5, 6, 7, 8, 2, 30, 3, 0x35, 18};
   record.block = Bytes(7, 9);
   const Record before = record;
-  const LeagueBoxes good{.matches = "38", .pointsPerWin = "3", .substitutes = "3", .maxSubstitutes = "5",
-                         .teams = {"20", "20", "x", ""}, .promotion = {"3", "3", "", ""}};
+  const LeagueBoxes good{.matches = "38",
+                         .pointsPerWin = "3",
+                         .substitutes = "3",
+                         .maxSubstitutes = "5",
+                         .teams = {"20", "20", "x", ""},
+                         .promotion = {"3", "3", "", ""}};
   struct Case {
     const char* box;
     void (*spoil)(LeagueBoxes&);
@@ -117,9 +127,9 @@ TEST(MonthEntryOfByte, RoundsHalvesToEvenAndRefusesWhatTheListCannotShow) {
   struct Case {
     int value, entries, entry;  // -1: no entry
   };
-  for (const Case c : {Case{0, 36, 0}, Case{12, 36, 2}, Case{20, 36, 2}, Case{16, 36, 2}, Case{28, 36, 4},
-                       Case{251, 36, 31}, Case{252, 36, -1}, Case{88, 12, 11}, Case{91, 12, 11}, Case{92, 12, -1},
-                       Case{255, 12, -1}}) {
+  for (const Case c :
+       {Case{0, 36, 0}, Case{12, 36, 2}, Case{20, 36, 2}, Case{16, 36, 2}, Case{28, 36, 4}, Case{251, 36, 31},
+        Case{252, 36, -1}, Case{88, 12, 11}, Case{91, 12, 11}, Case{92, 12, -1}, Case{255, 12, -1}}) {
     const auto entry = MonthEntryOfByte(static_cast<std::uint8_t>(c.value), c.entries);
     EXPECT_EQ(entry.value_or(-1), c.entry) << c.value;
   }
