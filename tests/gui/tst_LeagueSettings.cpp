@@ -65,7 +65,8 @@ class TestLeagueSettings : public QObject {
   void initTestCase() {
     pcExe_ = fixture_.MakeExecutable("drb.exe", exe::LastLeaguePosition(exe::Edition::Pc), 4);
     PutAt(pcExe_, kAlbaniaPc, kAlbaniaHeader + kAlbaniaBlock);
-    PutAt(pcExe_, kAlgeriaPc, Bytes({1, 0, 0, 100, 8, 0, 0, 0, 0, 1, 10, 2, 0x11, 8}));  // one division
+    // One division, and an end month beyond December.
+    PutAt(pcExe_, kAlgeriaPc, Bytes({1, 0, 0, 100, 95, 0, 0, 0, 0, 1, 10, 2, 0x11, 8}));
     PutAt(pcExe_, exe::SeasonPositions::firstYear, Bytes({9}));
     PutAt(pcExe_, exe::SeasonPositions::secondYear, Bytes({10}));
     pcImage_ = ReadAll(pcExe_);
@@ -143,10 +144,12 @@ class TestLeagueSettings : public QObject {
     frmTeams window(nullptr, Open(pcExe_));
     window.show();
     Choose(Find<QComboBox>(&window, "cmbTeams"), 1);
+    QCOMPARE(Find<QComboBox>(&window, "cmbSMonth")->currentIndex(), 12);  // 100 / 8 = 12.5, to the even 12
+    QCOMPARE(Find<QComboBox>(&window, "cmbEMonth")->currentIndex(), -1);  // kept as read
     Retype(Find<QLineEdit>(&window, "txtNOM"), "22");
     Retype(Find<QLineEdit>(&window, "txtDiv_1"), "x");  // a division the record does not have
     Find<QPushButton>(&window, "cmdApply")->click();
-    SAME_BYTES(ReadAll(pcExe_), With(pcImage_, kAlgeriaPc, Bytes({1, 0, 0, 96, 8, 0, 0, 0, 0, 1, 22, 2, 0x11, 8})));
+    SAME_BYTES(ReadAll(pcExe_), With(pcImage_, kAlgeriaPc, Bytes({1, 0, 0, 96, 95, 0, 0, 0, 0, 1, 22, 2, 0x11, 8})));
   }
 
   void badBoxContentsAreRefusedByNameAndNothingIsWritten_data() {
