@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "exeedit/ExeEditorMenu.h"
 #include "shell/AppInfo.h"
 #include "shell/Settings.h"
 #include "shell/TextConvert.h"
@@ -89,6 +90,7 @@ void frmMain::ConnectHandlers() {
   });
   connect(chkMid, &QCheckBox::toggled, this, [this](bool checked) { defenderMidfield_ = checked; });
   for (int r = 0; r < kRows; ++r) ConnectRowHandlers(r);
+  ConnectExecutableEditors(this);
 }
 
 drib::TeamRecord* frmMain::CurrentTeam() {

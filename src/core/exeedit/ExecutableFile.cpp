@@ -1,0 +1,100 @@
+#include "exeedit/ExecutableFile.h"
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <system_error>
+
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace drib::exe {
+namespace fs = std::filesystem;
+
+namespace {
+
+IoError Error(const fs::path& path, std::string reason) { return {path.string(), std::move(reason)}; }
+
+bool IsReadOnly(const fs::path& path) {
+  std::error_code ec;
+  const fs::perms perms = fs::status(path, ec).permissions();
+  if (ec) return false;
+  return (perms & (fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write)) == fs::perms::none;
+}
+
+bool FlushToDisk(std::FILE* file) {
+  if (std::fflush(file) != 0) return false;
+#ifdef _WIN32
+  return _commit(_fileno(file)) == 0;
+#else
+  return fsync(fileno(file)) == 0;
+#endif
+}
+
+bool Seek(std::FILE* file, Position position) {
+#ifdef _WIN32
+  return _fseeki64(file, static_cast<long long>(OffsetOf(position)), SEEK_SET) == 0;
+#else
+  return fseeko(file, static_cast<off_t>(OffsetOf(position)), SEEK_SET) == 0;
+#endif
+}
+
+}  // namespace
+
+Expected<ExecutableFile> ExecutableFile::Open(const fs::path& path, Access access, Position lastPosition) {
+  std::error_code ec;
+  if (path.empty() || !fs::exists(path, ec)) return Error(path, "The file does not exist.");
+  if (fs::is_directory(path, ec)) return Error(path, "It is a folder, not a file.");
+  if (access == Access::ReadWrite && IsReadOnly(path))
+    return Error(path, "The file is read-only, so it cannot be changed.");
+  errno = 0;
+  std::FILE* file = std::fopen(path.string().c_str(), access == Access::ReadWrite ? "r+b" : "rb");
+  if (!file) return Error(path, std::string("The file cannot be opened: ") + std::strerror(errno ? errno : EIO));
+  ExecutableFile opened(path, file, 0, access);
+  const std::uintmax_t size = fs::file_size(path, ec);
+  if (ec) return Error(path, "The size of the file cannot be read: " + ec.message());
+  opened.size_ = size;
+  if (size < lastPosition)
+    return Error(path, "The file is " + std::to_string(size) + " bytes long, but the editor needs at least " +
+                           std::to_string(lastPosition) +
+                           " bytes. It is not the game executable the editor was made for.");
+  return opened;
+}
+
+std::optional<IoError> ExecutableFile::CheckRange(Position first, std::size_t count) const {
+  if (!file_) return Error(path_, "The file is not open.");
+  if (first < 1 || OffsetOf(first) + count > size_)
+    return Error(path_, "Position " + std::to_string(first) + " and the " + std::to_string(count) +
+                            " bytes from it do not lie inside the file of " + std::to_string(size_) + " bytes.");
+  return std::nullopt;
+}
+
+Expected<Bytes> ExecutableFile::Read(Position first, std::size_t count) {
+  if (auto error = CheckRange(first, count)) return *error;
+  Bytes bytes(count);
+  if (!Seek(file_.get(), first) || std::fread(bytes.data(), 1, count, file_.get()) != count)
+    return Error(path_, "The file could not be read at position " + std::to_string(first) + ".");
+  return bytes;
+}
+
+std::optional<IoError> ExecutableFile::Write(Position first, const Bytes& bytes) {
+  if (access_ != Access::ReadWrite) return Error(path_, "The file was opened for reading only.");
+  if (auto error = CheckRange(first, bytes.size())) return error;
+  errno = 0;
+  if (!Seek(file_.get(), first) || std::fwrite(bytes.data(), 1, bytes.size(), file_.get()) != bytes.size() ||
+      !FlushToDisk(file_.get()))
+    return Error(path_, "The file could not be written at position " + std::to_string(first) + ": " +
+                            std::strerror(errno ? errno : EIO));
+  return std::nullopt;
+}
+
+std::optional<IoError> CheckExecutable(const fs::path& path, ExecutableFile::Access access, Position lastPosition) {
+  Expected<ExecutableFile> file = ExecutableFile::Open(path, access, lastPosition);
+  if (!file) return file.error();
+  return std::nullopt;
+}
+
+}  // namespace drib::exe

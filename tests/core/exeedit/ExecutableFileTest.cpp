@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "MixedData.h"
+#include "exeedit/ExecutableFile.h"
+#include "support/TempDir.h"
+
+namespace drib::exe {
+namespace {
+
+using drib::testing::ReadBytes;
+using drib::testing::TempDir;
+using drib::testing::WriteBytes;
+namespace fs = std::filesystem;
+using Access = ExecutableFile::Access;
+
+struct ExecutableFileTest : ::testing::Test {
+  TempDir dir;
+  fs::path path = dir / "drb.exe";
+  Bytes original = demo::MixedBytes(4096, 7);
+  void SetUp() override { WriteBytes(path, original); }
+};
+
+TEST_F(ExecutableFileTest, WritesOnlyTheNamedBytesInPlace) {
+  Expected<ExecutableFile> file = ExecutableFile::Open(path, Access::ReadWrite, 4096);
+  ASSERT_TRUE(file.ok()) << file.error().reason;
+  ASSERT_FALSE(file.value().Write(100, {1, 2, 3}));
+  ASSERT_FALSE(file.value().WriteByte(4096, 9));
+  EXPECT_EQ(file.value().Read(100, 3).value(), (Bytes{1, 2, 3}));
+  file.value().Close();
+
+  Bytes expected = original;
+  expected[99] = 1, expected[100] = 2, expected[101] = 3, expected[4095] = 9;
+  EXPECT_EQ(ReadBytes(path), expected);
+}
+
+TEST_F(ExecutableFileTest, RefusesToReadOrWritePastTheEnd) {
+  Expected<ExecutableFile> file = ExecutableFile::Open(path, Access::ReadWrite, 1);
+  ASSERT_TRUE(file.ok());
+  EXPECT_TRUE(file.value().Write(4096, {1, 2}));
+  EXPECT_TRUE(file.value().Write(0, {1}));
+  EXPECT_FALSE(file.value().Read(4096, 2).ok());
+  file.value().Close();
+  EXPECT_EQ(ReadBytes(path), original);
+}
+
+TEST_F(ExecutableFileTest, ReadAccessDoesNotWrite) {
+  Expected<ExecutableFile> file = ExecutableFile::Open(path, Access::Read, 4096);
+  ASSERT_TRUE(file.ok());
+  EXPECT_TRUE(file.value().Write(1, {0}));
+  EXPECT_EQ(file.value().Read(1, 2).value(), Bytes(original.begin(), original.begin() + 2));
+}
+
+TEST_F(ExecutableFileTest, RefusesFilesAnEditorCannotUse) {
+  struct Case {
+    const char* what;
+    fs::path path;
+    Access access;
+    Position last;
+    const char* reasonPart;
+  };
+  fs::create_directory(dir / "folder");
+  const fs::path readOnly = dir / "DRIB2";
+  WriteBytes(readOnly, original);
+  fs::permissions(readOnly, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  for (const Case& c : {Case{"missing", dir / "none.exe", Access::Read, 1, "does not exist"},
+                        Case{"no path", fs::path(), Access::Read, 1, "does not exist"},
+                        Case{"folder", dir / "folder", Access::Read, 1, "folder"},
+                        Case{"read-only", readOnly, Access::ReadWrite, 1, "read-only"},
+                        Case{"too short", path, Access::ReadWrite, 4097, "4096 bytes long"}}) {
+    const auto error = CheckExecutable(c.path, c.access, c.last);
+    ASSERT_TRUE(error) << c.what;
+    EXPECT_NE(error->reason.find(c.reasonPart), std::string::npos) << c.what << ": " << error->reason;
+  }
+  EXPECT_FALSE(CheckExecutable(readOnly, Access::Read, 4096)) << "reading a read-only file is fine";
+  EXPECT_EQ(ReadBytes(path), original);
+  EXPECT_EQ(fs::file_size(path), 4096u);
+}
+
+}  // namespace
+}  // namespace drib::exe
