@@ -112,12 +112,6 @@ Rgb KitColourOf(std::uint8_t paletteIndex) {
   return paletteIndex < KitPalette.size() ? KitPalette[paletteIndex] : KitPalette[0];
 }
 
-int PaletteIndexOf(Rgb colour) {
-  for (std::size_t i = 0; i < KitPalette.size(); ++i)
-    if (KitPalette[i] == colour) return static_cast<int>(i);
-  return 0;
-}
-
 namespace {
 
 enum class Slot { First, Second, Shorts, Socks };

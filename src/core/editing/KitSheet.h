@@ -42,9 +42,6 @@ struct KitColours {
 // first colour, grey.
 Rgb KitColourOf(std::uint8_t paletteIndex);
 
-// The first palette index of a colour, 0 when the palette lacks it.
-int PaletteIndexOf(Rgb colour);
-
 // One kit drawn from the sheet: the drawing of the style (styles 0 and 1 the
 // first, 2 the second, 3 the third) with every marker-coloured pixel painted
 // in the kit colour its style gives that marker. Each pixel is judged by its

@@ -258,8 +258,6 @@ TEST(DrawKit, ColourBytesBeyondThePaletteDrawGrey) {
   EXPECT_EQ(KitColourOf(9), KitPalette[9]);
   EXPECT_EQ(KitColourOf(10), KitPalette[0]);
   EXPECT_EQ(KitColourOf(255), KitPalette[0]);
-  EXPECT_EQ(PaletteIndexOf(KitPalette[7]), 7);
-  EXPECT_EQ(PaletteIndexOf({1, 2, 3}), 0);
 }
 
 TEST(DrawKit, RefusesASheetTooSmallToHoldTheDrawings) {
