@@ -186,6 +186,18 @@ class TestEditingPanels : public QObject {
     QVERIFY(!palette->isVisible());
   }
 
+  void theOpenPaletteLeavesBothPickButtonsFree() {
+    QWidget* client = Control<QWidget>("client");
+    auto area = [client](QWidget* w) { return QRect(w->mapTo(client, QPoint()), w->size()); };
+    for (const char* opener : {"cmdKH", "cmdKA"}) {
+      Click(opener);
+      const QRect palette = area(Control<QWidget>("frmColors"));
+      for (const char* button : {"cmdKH", "cmdKA", "cmdCH", "cmdCA"})
+        QVERIFY2(!palette.intersects(area(Control<QWidget>(button))), button);
+      Click(opener);
+    }
+  }
+
   void kitControlsWriteNothingWithoutATeamFile() {
     Click("cmdCH");
     QCOMPARE(Box("txtSH")->text(), QString());

@@ -40,8 +40,11 @@ TeamRating RateTotal(int total) {
   rating.lastLine = DivideHalfEven(100LL * total, kRatingMaxTotal);
   const int tenths = DivideHalfEven(1000LL * total, kRatingMaxTotal);
   rating.text = std::to_string(tenths / 10);
-  if (tenths % 10 != 0) rating.text += "." + std::to_string(tenths % 10);
-  rating.text += "%";
+  if (tenths % 10 != 0) {
+    rating.text += '.';
+    rating.text += static_cast<char>('0' + tenths % 10);
+  }
+  rating.text += '%';
   return rating;
 }
 

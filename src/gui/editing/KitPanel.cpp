@@ -22,8 +22,9 @@ constexpr int kSwatch = 20, kSwatchPitch = 22, kSwatchesPerRow = 5;
 constexpr QPoint kHomePaletteCorner(416, 80);
 constexpr QPoint kAwayPaletteCorner(416, 112);
 // Frame layout: one row per kit, the away row's button ending at y 112 of the
-// client area, the home row's above it.
-constexpr QRect kFrameGeometry(248, 24, 244, 94);
+// client area and the home row's above it, both left of x 416 so that the
+// open palette never hides them.
+constexpr QRect kFrameGeometry(248, 24, 252, 94);
 constexpr int kHomeRowTop = 12, kAwayRowTop = 52;
 const QColor kPitchGreen(0, 128, 0);
 
@@ -75,14 +76,14 @@ KitPanel::KitPanel(QWidget* client, EditableTeam editableTeam)
     Fill(row.picture, kPitchGreen);
     row.picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Named(new QLabel("Shirt Style", frame), QString("lblStyle%1").arg(row.styleName), QRect(38, row.top - 2, 60, 14));
-    row.style = Bold(Named(new QLineEdit(frame), row.styleName, QRect(38, row.top + 13, 24, 21)));
+    row.style = Bold(Named(new QLineEdit(frame), row.styleName, QRect(38, row.top + 13, 22, 21)));
     row.style->setReadOnly(true);
     row.style->setAlignment(Qt::AlignCenter);
-    row.next = Named(new QPushButton(">", frame), row.nextName, QRect(64, row.top + 13, 22, 21));
-    row.slot = Bold(Named(new QComboBox(frame), row.slotName, QRect(90, row.top + 12, 86, 22)));
+    row.next = Named(new QPushButton(">", frame), row.nextName, QRect(62, row.top + 13, 20, 21));
+    row.pick = Named(new QPushButton("Pick Color", frame), row.pickName, QRect(86, row.top + 12, 66, 22));
+    row.slot = Bold(Named(new QComboBox(frame), row.slotName, QRect(156, row.top + 12, 92, 22)));
     row.slot->addItems({"First Color", "Second Color", "Short", "Shocks"});
     row.slot->setCurrentIndex(-1);
-    row.pick = Named(new QPushButton("Pick Color", frame), row.pickName, QRect(178, row.top + 12, 62, 22));
   }
 
   frmColors = Named(new QFrame(client), "frmColors",
