@@ -395,6 +395,18 @@ class TestEditingPanels : public QObject {
     QCOMPARE(Box("txt3B_5")->text(), best);
   }
 
+  void aCalculationStartedDuringAnotherKeepsItsOwnWork() {
+    OpenEngland();
+    List("cmbClass_6")->setCurrentIndex(46);
+    List("cmbClass_7")->setCurrentIndex(3);
+    QTimer::singleShot(0, window_.get(), [this] { Click("cmdCalc_7"); });
+    Click("cmdCalc_6");
+    QCOMPARE(Box("txtVal_6")->text(), QString("10M"));
+    QCOMPARE(Box("txtVal_7")->text(), QString("40K"));
+    QCOMPARE(int(Player(6).valueIndex()), 46);
+    QCOMPARE(int(Player(7).valueIndex()), 3);
+  }
+
   void theCalculatorStopsWhenTheFileIsClosedMeanwhile() {
     OpenEngland();
     const QString shown = Box("txtP_6")->text();
