@@ -191,6 +191,24 @@ TEST(KitSheet, RefusesWhatIsNoSheetWithTheReason) {
   }
 }
 
+// Every header byte set to each of a few telling values: the sheet is read
+// or refused, never read beyond the file (run under a sanitizer to see).
+TEST(KitSheet, AnyDamagedHeaderIsReadOrRefused) {
+  for (int bits : {4, 8, 24}) {
+    const Bytes good = EncodeSheet(FixtureSheet(), bits);
+    for (std::size_t at = 0; at < 54 + 16; ++at)
+      for (std::uint8_t value : {0x00, 0x01, 0x04, 0x7F, 0x80, 0xFF}) {
+        Bytes file = good;
+        file[at] = value;
+        const Expected<RgbImage> decoded = DecodeKitSheet(file);
+        if (decoded) {
+          EXPECT_EQ(decoded.value().width, kKitSheetWidth);
+          EXPECT_GE(decoded.value().height, kKitHeight);
+        }
+      }
+  }
+}
+
 TEST(KitSheet, AMissingFileIsRefusedWithItsPath) {
   const Expected<RgbImage> sheet = ReadKitSheet("/nonexistent-folder/kitsO.bmp");
   ASSERT_FALSE(sheet);
