@@ -1,9 +1,12 @@
-// The main window through its real controls, offscreen: showing one team, and
-// opening a 255-team file up to its first team on show.
+// The main window through its real controls, offscreen: showing one team,
+// opening a 255-team file up to its first team on show, a kit style step with
+// both kits redrawn, and the skill calculator for its hardest target.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include "DemoData.h"
@@ -19,6 +22,7 @@ struct Fixture {
   QString teamFile;
   Fixture() {
     AppInfo::SetProgramFolder(program.path());
+    QFile::copy(QString(DRIB_RESOURCES) + "/kitsO.bmp", program.path() + "/kitsO.bmp");
     teamFile = program.path() + "/TEAM.008";
     drib::WriteFileAtomically(ToPath(teamFile), drib::demo::MakeTeamFileBytes(8, 255, 1));
   }
@@ -43,6 +47,27 @@ void BM_LoadTeamFile255UpToFirstTeamShown(benchmark::State& state) {
   for (auto _ : state) window.LoadTeamFile(fixture.teamFile, false);
 }
 BENCHMARK(BM_LoadTeamFile255UpToFirstTeamShown)->Unit(benchmark::kMicrosecond);
+
+void BM_KitStyleStepAndRedraw(benchmark::State& state) {
+  Fixture fixture;
+  frmMain window;
+  window.LoadTeamFile(fixture.teamFile, false);
+  auto* step = window.findChild<QPushButton*>("cmdCH");
+  for (auto _ : state) step->click();
+}
+BENCHMARK(BM_KitStyleStepAndRedraw)->Unit(benchmark::kMicrosecond);
+
+// Price "10M" (index 46), one attempt in 648 on average, each letting window
+// events run; then the seven boxes are set and stored.
+void BM_CalculatorClickSlowestTarget(benchmark::State& state) {
+  Fixture fixture;
+  frmMain window;
+  window.LoadTeamFile(fixture.teamFile, false);
+  window.findChild<QComboBox*>("cmbClass_5")->setCurrentIndex(46);
+  auto* calculate = window.findChild<QPushButton*>("cmdCalc_5");
+  for (auto _ : state) calculate->click();
+}
+BENCHMARK(BM_CalculatorClickSlowestTarget)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

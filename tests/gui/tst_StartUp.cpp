@@ -59,12 +59,50 @@ class TestStartUp : public QObject {
     QVERIFY(!QDir(programFolder.filePath("players")).exists());
   }
 
-  void withKitSheetCreatesPhotoFolderAndShowsMainWindow() {
+  void aSheetThatIsNoKitSheetIsRefusedAndEnds_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("reason");
+    QFile good(QString(DRIB_RESOURCES) + "/kitsO.bmp");
+    QVERIFY(good.open(QIODevice::ReadOnly));
+    const QByteArray sheet = good.readAll();
+    QByteArray narrow = sheet;
+    narrow[18] = 80;  // width 80
+    QTest::newRow("empty file") << QByteArray() << "It is not a Windows bitmap.";
+    QTest::newRow("cut off") << sheet.left(sheet.size() - 100) << "The bitmap's pixels are cut off.";
+    QTest::newRow("wrong width") << narrow
+                                 << "The bitmap is 80 x 36 pixels; a kit sheet is 81 pixels wide and at least 36 high.";
+  }
+  void aSheetThatIsNoKitSheetIsRefusedAndEnds() {
+    QFETCH(QByteArray, content);
+    QFETCH(QString, reason);
     QTemporaryDir programFolder;
     AppInfo::SetProgramFolder(programFolder.path());
     QFile kitSheet(programFolder.filePath("kitsO.bmp"));
     QVERIFY(kitSheet.open(QIODevice::WriteOnly));
+    kitSheet.write(content);
     kitSheet.close();
+
+    QList<guitest::MessageSeen> seen;
+    guitest::AnswerNextMessage(QMessageBox::Ok, &seen);
+    bool factoryCalled = false;
+    const bool started = StartUp([&]() -> QWidget* {
+      factoryCalled = true;
+      return nullptr;
+    });
+    QVERIFY(!started);
+    QVERIFY(!factoryCalled);
+    QCOMPARE(seen.size(), 1);
+    QCOMPARE(seen[0].title, QString("Dribbledesk"));
+    QCOMPARE(seen[0].icon, QMessageBox::Critical);
+    QCOMPARE(seen[0].text, "File kitsO.bmp in Dribbledesk directory cannot be used:\n" + reason +
+                               "\nReplace it and reopen application.");
+    QVERIFY(!SplashIsVisible());
+  }
+
+  void withKitSheetCreatesPhotoFolderAndShowsMainWindow() {
+    QTemporaryDir programFolder;
+    AppInfo::SetProgramFolder(programFolder.path());
+    QVERIFY(QFile::copy(QString(DRIB_RESOURCES) + "/kitsO.bmp", programFolder.filePath("kitsO.bmp")));
 
     std::unique_ptr<QWidget> mainWindow;
     bool splashShownWhileBuilding = false;

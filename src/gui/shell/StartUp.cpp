@@ -8,12 +8,13 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "editing/KitSheetStore.h"
 #include "shell/AppInfo.h"
 #include "shell/frmSplash.h"
 
 namespace {
 constexpr int kSplashPauseMs = 500;
-const QString kKitSheetName = "kitsO.bmp";
+const QString kKitSheetName = KitSheetStore::kFileName;
 const QString kPhotoFolderName = "players";
 
 // Waits while window events keep running, so the splash paints meanwhile.
@@ -29,6 +30,13 @@ void ShowKitSheetMissing(QWidget* parent) {
   QMessageBox box(QMessageBox::Critical, AppInfo::kTitle, text, QMessageBox::Ok, parent);
   box.exec();
 }
+
+void ShowKitSheetUnusable(QWidget* parent, const QString& reason) {
+  const QString text = "File " + kKitSheetName + " in " + AppInfo::kTitle + " directory cannot be used:\n" + reason +
+                       "\n" + "Replace it and reopen application.";
+  QMessageBox box(QMessageBox::Critical, AppInfo::kTitle, text, QMessageBox::Ok, parent);
+  box.exec();
+}
 }  // namespace
 
 bool StartUp(const MainWindowFactory& createMainWindow) {
@@ -41,6 +49,12 @@ bool StartUp(const MainWindowFactory& createMainWindow) {
   const QDir programFolder(AppInfo::ProgramFolder());
   if (!QFileInfo(programFolder.filePath(kKitSheetName)).isFile()) {
     ShowKitSheetMissing(&splash);
+    return false;
+  }
+  // The sheet is read now, once for the run, so a damaged one stops the
+  // program here rather than leaving the kits undrawn.
+  if (const std::optional<QString> reason = KitSheetStore::Load()) {
+    ShowKitSheetUnusable(&splash, *reason);
     return false;
   }
   // Without the folder the photos simply are not found, so a failure is not

@@ -9,8 +9,9 @@ class QWidget;
 using MainWindowFactory = std::function<QWidget*()>;
 
 // Shows the splash window, lets it paint, pauses 500 ms, then checks the side
-// files of the program folder: without kitsO.bmp it shows the error message and
-// returns false (the program must end); otherwise it creates the players
-// folder if missing, builds and shows the main window, closes the splash and
-// returns true. Runs its own event loops, so call it before QApplication::exec.
+// files of the program folder: without kitsO.bmp, or with one that is no kit
+// sheet, it shows an error message and returns false (the program must end);
+// otherwise it keeps the sheet for the run, creates the players folder if
+// missing, builds and shows the main window, closes the splash and returns
+// true. Runs its own event loops, so call it before QApplication::exec.
 bool StartUp(const MainWindowFactory& createMainWindow);

@@ -37,6 +37,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   BuildLayout();
+  CreateEditingPanels();
 
   dataFolderPath = Setting(drib::kSettingsSection);
   pcExePath = Setting(drib::kPcExeSection);
@@ -56,7 +57,6 @@ void frmMain::FillLists() {
     if (row.cmbClass) row.cmbClass->addItems(prices);
   }
   cmbDiv->addItems(Labels(drib::kDivisionLabels));
-  for (QComboBox* kitSlot : {cmbKH, cmbKA}) kitSlot->addItems({"First Color", "Second Color", "Short", "Shocks"});
   // Every list starts with nothing chosen.
   for (QComboBox* list : centralWidget()->findChildren<QComboBox*>()) list->setCurrentIndex(-1);
 }

@@ -15,6 +15,9 @@ class QMenu;
 class QPushButton;
 class QWidget;
 class frmFindPlayer;
+class CalculatorColumn;
+class FaceColumn;
+class KitPanel;
 
 // The controls of one player row of the grid.
 struct GridRow {
@@ -49,6 +52,7 @@ class frmMain : public QMainWindow {
   bool teamFileLoaded() const { return teamFileLoaded_; }
   bool dataFolderOpened() const { return dataFolderOpened_; }
   int currentTeamIndex() const { return currentTeamIndex_; }
+  int menuRow() const { return menuRow_; }
 
   void ReadDataFolder();
   void LoadTeamFile(const QString& fullPath, bool byCountry);
@@ -64,7 +68,6 @@ class frmMain : public QMainWindow {
   void BuildMenus();
   void BuildToolRow();
   void BuildTeamInfoFrame();
-  void BuildKitsFrame();
   void BuildLeagueFrame();
   void BuildLogoFrame();
   void BuildTeamRow();
@@ -72,6 +75,8 @@ class frmMain : public QMainWindow {
   void BuildGridRow(int r);
   void FillLists();
   void ConnectHandlers();
+  void CreateEditingPanels();
+  void DrawTeamRating();
   void ConnectRowHandlers(int r);
 
   void OpenDataFolder();
@@ -149,19 +154,10 @@ class frmMain : public QMainWindow {
   QPushButton* cmdLoadIndex = nullptr;
   QCheckBox* chkMid = nullptr;
 
-  // Kits.
-  QLabel* picHome = nullptr;
-  QLabel* picAway = nullptr;
-  QComboBox* cmbKH = nullptr;
-  QComboBox* cmbKA = nullptr;
-  QLineEdit* txtSH = nullptr;
-  QLineEdit* txtSA = nullptr;
-  QPushButton* cmdCH = nullptr;
-  QPushButton* cmdCA = nullptr;
-  QPushButton* cmdKH = nullptr;
-  QPushButton* cmdKA = nullptr;
-  QWidget* frmColors = nullptr;
-  std::array<QLabel*, 10> picH{};
+  // Kits, faces and the calculator column.
+  KitPanel* kits_ = nullptr;
+  FaceColumn* faces_ = nullptr;
+  CalculatorColumn* calculator_ = nullptr;
 
   // League counts and logo.
   std::array<QLabel*, 5> lblDiv{};

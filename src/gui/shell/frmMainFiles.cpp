@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "editing/FaceColumn.h"
 #include "shell/AppInfo.h"
 #include "shell/DataFolder.h"
 #include "shell/FileDialogs.h"
@@ -140,6 +141,7 @@ void frmMain::closeEvent(QCloseEvent* event) {
 }
 
 void frmMain::CloseDown() {
+  faces_->ClosePhoto();
   if (amigaFilesUnpacked) StartPacker({"p", "*.*"}, dataFolderPath);
   const std::filesystem::path folder = ToPath(AppInfo::ProgramFolder());
   drib::WriteSetting(folder, dataFolderPath.toLocal8Bit().toStdString(), drib::kSettingsSection);

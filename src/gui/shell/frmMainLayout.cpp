@@ -172,44 +172,11 @@ void frmMain::BuildTeamInfoFrame() {
   Caption(frame, "lblDivision", "Division :", QRect(6, 44, 64, 18));
   cmbDiv = List(frame, "cmbDiv", QRect(70, 42, 160, 22));
   Caption(frame, "lblRating", "Rating :", QRect(6, 68, 64, 18));
-  picPower = Picture(frame, "picPower", QRect(70, 70, 60, 14), Qt::white);
+  // A 49 x 19 picture inside its one-pixel border.
+  picPower = Picture(frame, "picPower", QRect(70, 66, 51, 21), Qt::white);
   picPower->setFrameShape(QFrame::Box);
   Caption(frame, "lblCountryNo", "Country # :", QRect(136, 68, 64, 18));
   txtTeamNo = Box(frame, "txtTeamNo", QRect(200, 66, 30, kControlHeight), 32767, true);
-}
-
-void frmMain::BuildKitsFrame() {
-  QGroupBox* frame = Frame(centralWidget(), "fraKits", "KITS", QRect(Px(3720), Px(360), 244, 94));
-  const QColor pitchGreen(0, 128, 0);
-  struct KitColumn {
-    QLabel*& picture;
-    QComboBox*& slot;
-    QPushButton*& pick;
-    QLineEdit*& style;
-    QPushButton*& next;
-    const char *pictureName, *slotName, *pickName, *styleName, *nextName;
-    int x;
-  };
-  const KitColumn columns[] = {
-      {picHome, cmbKH, cmdKH, txtSH, cmdCH, "picHome", "cmbKH", "cmdKH", "txtSH", "cmdCH", 6},
-      {picAway, cmbKA, cmdKA, txtSA, cmdCA, "picAway", "cmbKA", "cmdKA", "txtSA", "cmdCA", 124},
-  };
-  for (const KitColumn& c : columns) {
-    c.picture = Picture(frame, c.pictureName, QRect(c.x, 18, 27, 36), pitchGreen);
-    c.slot = List(frame, c.slotName, QRect(c.x + 31, 16, 84, 22));
-    c.pick = Place(new QPushButton("Pick Color", frame), c.pickName, QRect(c.x + 31, 40, 84, 22));
-    Caption(frame, QString("lblStyle%1").arg(c.styleName), "Shirt Style", QRect(c.x, 68, 62, 18));
-    c.style = Box(frame, c.styleName, QRect(c.x + 64, 66, 24, kControlHeight), 32767, true);
-    c.next = Place(new QPushButton(">", frame), c.nextName, QRect(c.x + 90, 66, 24, kControlHeight));
-  }
-
-  frmColors = Place(new QFrame(centralWidget()), "frmColors", QRect(416, 80, 5 * 22 + 4, 2 * 22 + 4));
-  static_cast<QFrame*>(frmColors)->setFrameShape(QFrame::Box);
-  frmColors->setAutoFillBackground(true);
-  for (int i = 0; i < 10; ++i)
-    picH[static_cast<std::size_t>(i)] =
-        Picture(frmColors, Indexed("picH", i), QRect(2 + 22 * (i % 5), 2 + 22 * (i / 5), 20, 20), Qt::white);
-  frmColors->hide();
 }
 
 void frmMain::BuildLeagueFrame() {
@@ -307,12 +274,10 @@ void frmMain::BuildLayout() {
   BuildMenus();
   BuildToolRow();
   BuildTeamInfoFrame();
-  BuildKitsFrame();
   BuildLeagueFrame();
   BuildLogoFrame();
   BuildTeamRow();
   BuildGrid();
-  frmColors->raise();
   setFixedSize(sizeHint());
   move(screen()->availableGeometry().center() - rect().center());
 }

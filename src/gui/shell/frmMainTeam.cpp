@@ -8,7 +8,8 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "editing/KitPalette.h"
+#include "editing/FaceColumn.h"
+#include "editing/KitPanel.h"
 #include "editing/SkillRules.h"
 #include "shell/AppInfo.h"
 #include "shell/Controls.h"
@@ -16,17 +17,12 @@
 #include "shell/frmMain.h"
 #include "teamdata/PositionFace.h"
 #include "teamdata/ReferenceTables.h"
+#include "valuation/CalculatorColumn.h"
 #include "valuation/PriceTable.h"
 
 namespace {
 
-constexpr int kFaceSize = 16;
 constexpr int kStarRowWidth = 64, kStarRowHeight = 16, kStarRowPitch = 18;
-
-const QPixmap& FaceStrip() {
-  static const QPixmap strip(":/pictures/faces.bmp");
-  return strip;
-}
 
 const QPixmap& StarSheet() {
   static const QPixmap sheet(":/pictures/stars.bmp");
@@ -123,10 +119,7 @@ void frmMain::OnValueLabelChanged(int r, const QString& label) {
   DrawStars(r, drib::StarRowOfLabel(text));
 }
 
-void frmMain::DrawFace(int r) {
-  const int face = rowFaces_[static_cast<std::size_t>(r)];
-  rows_[static_cast<std::size_t>(r)].picFace->setPixmap(FaceStrip().copy(kFaceSize * face, 0, kFaceSize, kFaceSize));
-}
+void frmMain::DrawFace(int r) { faces_->DrawFace(r); }
 
 void frmMain::DrawStars(int r, int starRow) {
   rows_[static_cast<std::size_t>(r)].picStar->setPixmap(
@@ -143,12 +136,7 @@ void frmMain::ShowTeamFile() {
   }
   const std::array<int, 5> counts = drib::CountTeamsByDivision(teamFile_);
   for (std::size_t d = 0; d < counts.size(); ++d) lblDiv[d]->setText(QString::number(counts[d]));
-  for (std::size_t i = 0; i < picH.size(); ++i) {
-    QPalette palette = picH[i]->palette();
-    const drib::Rgb colour = drib::KitPalette[i];
-    palette.setColor(QPalette::Window, QColor(colour.red, colour.green, colour.blue));
-    picH[i]->setPalette(palette);
-  }
+  kits_->PaintPalette();
   QStringList prices;
   for (std::size_t i = 0; i < drib::kPriceCount; ++i) prices << PriceLabel(static_cast<int>(i));
   for (int r = 0; r < 2; ++r) {
@@ -178,12 +166,10 @@ void frmMain::ShowTeam(int index) {
   QApplication::processEvents();
   // The handlers write into the team, so each row reads a copy of its player.
   for (int r = 0; r < kRows; ++r) ShowPlayerRow(r, CurrentTeam()->players[static_cast<std::size_t>(r)]);
+  DrawTeamRating();
   gridFilling_ = false;
 
-  using Kit = drib::TeamRecord::Kit;
-  using Field = drib::TeamRecord::KitField;
-  txtSH->setText(QString::number(CurrentTeam()->kit(Kit::Home, Field::Style)));
-  txtSA->setText(QString::number(CurrentTeam()->kit(Kit::Away, Field::Style)));
+  if (const drib::TeamRecord* shown = CurrentTeam()) kits_->ShowKits(*shown);
   ShowLogo();
   cmbTeams->setEnabled(true);
   cmbTeams->setFocus();
@@ -215,6 +201,7 @@ void frmMain::ShowPlayerRow(int r, drib::PlayerRecord player) {
     SelectListIndex(row.cmbVal, stored);
     DrawStars(r, stored < 0 ? 0 : drib::StarRowOfLabel(drib::PriceTable[static_cast<std::size_t>(stored)]));
   }
+  if (row.txt3B) calculator_->ShowBestSkills(r);
 }
 
 void frmMain::ShowLogo() {

@@ -1,0 +1,115 @@
+#include "editing/FaceColumn.h"
+
+#include <QCursor>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+
+#include "editing/FaceRules.h"
+#include "editing/frmPor.h"
+#include "shell/AppInfo.h"
+#include "teamdata/PositionFace.h"
+
+namespace {
+
+constexpr int kFaceSize = 16;
+const QString kPhotoFolder = "players";
+
+const QPixmap& FaceStrip() {
+  static const QPixmap strip(":/pictures/faces.bmp");
+  return strip;
+}
+
+// The photo file of that name in the photo folder, whatever the case of its
+// letters; empty when there is none.
+QString FindPhoto(const QString& name) {
+  const QDir folder(QDir(AppInfo::ProgramFolder()).filePath(kPhotoFolder));
+  if (QFileInfo(folder.filePath(name)).isFile()) return folder.filePath(name);
+  for (const QString& entry : folder.entryList(QDir::Files))
+    if (entry.compare(name, Qt::CaseInsensitive) == 0) return folder.filePath(entry);
+  return {};
+}
+
+drib::MouseButton ButtonOf(Qt::MouseButton button) {
+  if (button == Qt::LeftButton) return drib::MouseButton::Left;
+  if (button == Qt::RightButton) return drib::MouseButton::Right;
+  return drib::MouseButton::Other;
+}
+
+}  // namespace
+
+FaceColumn::FaceColumn(QWidget* window, const std::array<QLabel*, kRows>& pictures, std::array<int, kRows>& rowFaces,
+                       int& menuRow, Access access)
+    : QObject(window), window_(window), pictures_(pictures), rowFaces_(rowFaces), menuRow_(menuRow),
+      access_(std::move(access)) {
+  setObjectName("faceColumn");
+  for (QLabel* picture : pictures_) picture->installEventFilter(this);
+}
+
+void FaceColumn::DrawFace(int r) {
+  const int face = rowFaces_[static_cast<std::size_t>(r)];
+  pictures_[static_cast<std::size_t>(r)]->setPixmap(FaceStrip().copy(kFaceSize * face, 0, kFaceSize, kFaceSize));
+}
+
+bool FaceColumn::eventFilter(QObject* watched, QEvent* event) {
+  const bool press = event->type() == QEvent::MouseButtonPress;
+  if (!press && event->type() != QEvent::MouseButtonRelease) return false;
+  const auto row = std::find(pictures_.begin(), pictures_.end(), watched);
+  if (row == pictures_.end()) return false;
+  const int r = static_cast<int>(row - pictures_.begin());
+
+  const auto* mouse = static_cast<QMouseEvent*>(event);
+  const Qt::KeyboardModifiers held = mouse->modifiers();
+  const drib::HeldKeys keys{held.testFlag(Qt::ShiftModifier), held.testFlag(Qt::ControlModifier),
+                            held.testFlag(Qt::AltModifier)};
+  const drib::FaceAction action =
+      drib::FaceMouseAction(press ? drib::MouseEvent::Press : drib::MouseEvent::Release, ButtonOf(mouse->button()),
+                            keys, photoPopupOpen(), access_.editableTeam() != nullptr);
+  switch (action) {
+    case drib::FaceAction::ShowPhoto: ShowPlayerPhoto(r); break;
+    case drib::FaceAction::NextFace: StepFace(r); break;
+    case drib::FaceAction::PlayersMenu: OpenPlayersMenu(r); break;
+    case drib::FaceAction::Nothing: break;
+  }
+  return action != drib::FaceAction::Nothing;
+}
+
+void FaceColumn::StepFace(int r) {
+  drib::TeamRecord* team = access_.editableTeam();
+  if (!team) return;
+  int& face = rowFaces_[static_cast<std::size_t>(r)];
+  face = drib::NextFace(face);
+  DrawFace(r);
+  const int position = access_.positionOf(r);
+  if (position >= 0)
+    team->players[static_cast<std::size_t>(r)].setPositionFace(drib::EncodePositionFace(position, face));
+}
+
+void FaceColumn::ShowPlayerPhoto(int r) {
+  const drib::TeamRecord* team = access_.editableTeam();
+  if (!team) return;
+  const std::string name =
+      drib::PhotoFileName(team->generalNumber(), team->players[static_cast<std::size_t>(r)].shirtNumber());
+  const QString path = FindPhoto(QString::fromStdString(name));
+  // A photo that cannot be read counts as no photo.
+  const QPixmap photo = path.isEmpty() ? QPixmap() : QPixmap(path);
+  if (photo.isNull()) return;
+
+  QPointer<frmPor> window = new frmPor(photo, window_);
+  photo_ = window;
+  window->move(QCursor::pos() - QPoint(frmPor::kSize / 2, frmPor::kSize / 2));
+  // The main window may be closed, and this column with it, while the photo
+  // is up; nothing of this object is touched after it.
+  window->exec();
+  delete window.data();
+}
+
+void FaceColumn::ClosePhoto() {
+  if (photo_) photo_->reject();
+}
+
+void FaceColumn::OpenPlayersMenu(int r) {
+  menuRow_ = r;
+  if (access_.playersMenu) access_.playersMenu->popup(QCursor::pos());
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <array>
+#include <functional>
+
+#include "editing/frmPor.h"
+#include "teamdata/TeamRecord.h"
+
+class QLabel;
+class QMenu;
+class QWidget;
+
+// The face pictures at the left of the grid rows: drawing each row's face,
+// stepping it with a click, showing the player's photo with Shift and a
+// click, and opening the player menu with a right click.
+class FaceColumn : public QObject {
+  Q_OBJECT
+ public:
+  static constexpr int kRows = 16;
+
+  struct Access {
+    // The team the faces change; null while no team file is open.
+    std::function<drib::TeamRecord*()> editableTeam;
+    // The position chosen in row r's position list, -1 for none.
+    std::function<int(int row)> positionOf;
+    // The player menu the right click opens.
+    QMenu* playersMenu = nullptr;
+  };
+
+  // `rowFaces` and `menuRow` belong to the window and outlive this column.
+  FaceColumn(QWidget* window, const std::array<QLabel*, kRows>& pictures, std::array<int, kRows>& rowFaces,
+             int& menuRow, Access access);
+
+  // Copies row r's face from the face strip into its picture.
+  void DrawFace(int r);
+  // Shows the photo of row r's player, centred on the mouse pointer, until it
+  // is clicked away; nothing when there is no photo that can be shown.
+  void ShowPlayerPhoto(int r);
+  bool photoPopupOpen() const { return photo_ != nullptr; }
+  // Closes the photo window, when it is open (the main window closes).
+  void ClosePhoto();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void StepFace(int r);
+  void OpenPlayersMenu(int r);
+
+  QWidget* window_;
+  std::array<QLabel*, kRows> pictures_;
+  std::array<int, kRows>& rowFaces_;
+  int& menuRow_;
+  Access access_;
+  QPointer<frmPor> photo_;
+};

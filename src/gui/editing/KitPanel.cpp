@@ -1,0 +1,169 @@
+#include "editing/KitPanel.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "editing/KitPalette.h"
+#include "editing/KitSheet.h"
+#include "editing/KitSheetStore.h"
+#include "editing/RgbPicture.h"
+#include "editing/SkillRules.h"
+#include "shell/ClickableLabel.h"
+
+namespace {
+
+constexpr int kLastStyle = 3;
+constexpr int kSwatch = 20, kSwatchPitch = 22, kSwatchesPerRow = 5;
+// The palette's top-left corner on the client area, just below the home and
+// the away "Pick Color" button.
+constexpr QPoint kHomePaletteCorner(416, 80);
+constexpr QPoint kAwayPaletteCorner(416, 112);
+// Frame layout: one row per kit, the away row's button ending at y 112 of the
+// client area and the home row's above it, both left of x 416 so that the
+// open palette never hides them.
+constexpr QRect kFrameGeometry(248, 24, 252, 94);
+constexpr int kHomeRowTop = 12, kAwayRowTop = 52;
+const QColor kPitchGreen(0, 128, 0);
+
+QColor ToQColor(drib::Rgb c) { return QColor(c.red, c.green, c.blue); }
+
+template <class Widget>
+Widget* Named(Widget* widget, const QString& name, const QRect& geometry) {
+  widget->setObjectName(name);
+  widget->setGeometry(geometry);
+  return widget;
+}
+
+void Fill(QWidget* widget, const QColor& colour) {
+  widget->setAutoFillBackground(true);
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::Window, colour);
+  widget->setPalette(palette);
+}
+
+template <class Widget>
+Widget* Bold(Widget* widget) {
+  QFont font = widget->font();
+  font.setBold(true);
+  widget->setFont(font);
+  return widget;
+}
+
+}  // namespace
+
+KitPanel::KitPanel(QWidget* client, EditableTeam editableTeam)
+    : QObject(client), editableTeam_(std::move(editableTeam)) {
+  setObjectName("kitPanel");
+  auto* frame = Named(new QGroupBox("KITS", client), "fraKits", kFrameGeometry);
+  struct KitRow {
+    QLabel*& picture;
+    QLineEdit*& style;
+    QPushButton*& next;
+    QComboBox*& slot;
+    QPushButton*& pick;
+    const char *pictureName, *styleName, *nextName, *slotName, *pickName;
+    int top;
+  };
+  const KitRow rows[] = {
+      {picHome, txtSH, cmdCH, cmbKH, cmdKH, "picHome", "txtSH", "cmdCH", "cmbKH", "cmdKH", kHomeRowTop + 4},
+      {picAway, txtSA, cmdCA, cmbKA, cmdKA, "picAway", "txtSA", "cmdCA", "cmbKA", "cmdKA", kAwayRowTop + 1},
+  };
+  for (const KitRow& row : rows) {
+    row.picture = Named(new QLabel(frame), row.pictureName, QRect(6, row.top, drib::kKitWidth, drib::kKitHeight));
+    Fill(row.picture, kPitchGreen);
+    row.picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Named(new QLabel("Shirt Style", frame), QString("lblStyle%1").arg(row.styleName), QRect(38, row.top - 2, 60, 14));
+    row.style = Bold(Named(new QLineEdit(frame), row.styleName, QRect(38, row.top + 13, 22, 21)));
+    row.style->setReadOnly(true);
+    row.style->setAlignment(Qt::AlignCenter);
+    row.next = Named(new QPushButton(">", frame), row.nextName, QRect(62, row.top + 13, 20, 21));
+    row.pick = Named(new QPushButton("Pick Color", frame), row.pickName, QRect(86, row.top + 12, 66, 22));
+    row.slot = Bold(Named(new QComboBox(frame), row.slotName, QRect(156, row.top + 12, 92, 22)));
+    row.slot->addItems({"First Color", "Second Color", "Short", "Shocks"});
+    row.slot->setCurrentIndex(-1);
+  }
+
+  frmColors = Named(new QFrame(client), "frmColors",
+                    QRect(kHomePaletteCorner, QSize(kSwatchesPerRow * kSwatchPitch + 4, 2 * kSwatchPitch + 4)));
+  frmColors->setFrameShape(QFrame::Box);
+  frmColors->setAutoFillBackground(true);
+  for (int i = 0; i < 10; ++i) {
+    auto* swatch = new ClickableLabel(frmColors);
+    Named(swatch, QString("picH_%1").arg(i),
+          QRect(2 + kSwatchPitch * (i % kSwatchesPerRow), 2 + kSwatchPitch * (i / kSwatchesPerRow), kSwatch, kSwatch));
+    Fill(swatch, Qt::white);
+    picH[static_cast<std::size_t>(i)] = swatch;
+    connect(swatch, &ClickableLabel::clicked, this, [this, i] { PickColour(i); });
+  }
+  frmColors->hide();
+
+  connect(cmdCH, &QPushButton::clicked, this, [this] { StepStyle(Kit::Home); });
+  connect(cmdCA, &QPushButton::clicked, this, [this] { StepStyle(Kit::Away); });
+  connect(cmdKH, &QPushButton::clicked, this, [this] { TogglePalette(Kit::Home); });
+  connect(cmdKA, &QPushButton::clicked, this, [this] { TogglePalette(Kit::Away); });
+}
+
+void KitPanel::RaisePalette() { frmColors->raise(); }
+
+void KitPanel::PaintPalette() {
+  for (std::size_t i = 0; i < picH.size(); ++i) Fill(picH[i], ToQColor(drib::KitPalette[i]));
+}
+
+void KitPanel::ShowKits(const drib::TeamRecord& team) {
+  using Field = drib::TeamRecord::KitField;
+  txtSH->setText(QString::number(team.kit(Kit::Home, Field::Style)));
+  txtSA->setText(QString::number(team.kit(Kit::Away, Field::Style)));
+  DrawKits(team);
+}
+
+void KitPanel::StepStyle(Kit kit) {
+  drib::TeamRecord* team = editableTeam_();
+  if (!team) return;
+  QLineEdit* box = kit == Kit::Home ? txtSH : txtSA;
+  const std::optional<double> shown = drib::ParseNumber(box->text().toStdString());
+  const long long next = (shown ? drib::RoundHalfEven(*shown) : 0) + 1;
+  const int style = next > kLastStyle || next < 0 ? 0 : static_cast<int>(next);
+  box->setText(QString::number(style));
+  team->setKit(kit, drib::TeamRecord::KitField::Style, static_cast<std::uint8_t>(style));
+  DrawKits(*team);
+}
+
+void KitPanel::TogglePalette(Kit kit) {
+  if (frmColors->isVisible()) {
+    frmColors->hide();
+    return;
+  }
+  kitTarget_ = kit;
+  frmColors->move(kit == Kit::Home ? kHomePaletteCorner : kAwayPaletteCorner);
+  frmColors->show();
+  frmColors->raise();
+}
+
+void KitPanel::PickColour(int paletteIndex) {
+  drib::TeamRecord* team = editableTeam_();
+  if (!team) return;
+  using Field = drib::TeamRecord::KitField;
+  static constexpr Field kSlots[] = {Field::First, Field::Second, Field::Shorts, Field::Socks};
+  const int slot = (kitTarget_ == Kit::Home ? cmbKH : cmbKA)->currentIndex();
+  if (slot >= 0 && slot < 4) team->setKit(kitTarget_, kSlots[slot], static_cast<std::uint8_t>(paletteIndex));
+  DrawKits(*team);
+}
+
+void KitPanel::DrawKits(const drib::TeamRecord& team) {
+  const drib::RgbImage* sheet = KitSheetStore::Sheet();
+  for (Kit kit : {Kit::Home, Kit::Away}) {
+    QLabel* picture = kit == Kit::Home ? picHome : picAway;
+    if (!sheet) {
+      picture->clear();
+      continue;
+    }
+    using Field = drib::TeamRecord::KitField;
+    const drib::KitColours colours{
+        drib::KitColourOf(team.kit(kit, Field::First)), drib::KitColourOf(team.kit(kit, Field::Second)),
+        drib::KitColourOf(team.kit(kit, Field::Shorts)), drib::KitColourOf(team.kit(kit, Field::Socks))};
+    picture->setPixmap(QPixmap::fromImage(ToQImage(drib::DrawKit(*sheet, team.kit(kit, Field::Style), colours))));
+  }
+}

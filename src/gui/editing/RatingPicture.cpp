@@ -1,0 +1,23 @@
+#include "editing/RatingPicture.h"
+
+#include <QLabel>
+#include <QPainter>
+
+#include "editing/RgbPicture.h"
+#include "editing/TeamRating.h"
+#include "editing/TextDraw.h"
+
+namespace {
+constexpr drib::Rgb kBackground{255, 255, 255};
+constexpr int kTextLeft = 10, kTextTop = 2, kTextHeight = 10;
+}  // namespace
+
+void DrawTeamRating(QLabel* picPower, const std::array<drib::SevenSkills, 16>& shownSkills) {
+  const drib::TeamRating rating = drib::RateTeam(shownSkills);
+  QImage picture = ToQImage(drib::DrawRatingBar(rating, kBackground));
+  {
+    QPainter painter(&picture);
+    DrawTextAt(painter, kTextLeft, kTextTop, QString::fromStdString(rating.text), kTextHeight, Qt::black, 0);
+  }
+  picPower->setPixmap(QPixmap::fromImage(picture));
+}
