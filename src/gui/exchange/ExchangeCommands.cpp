@@ -2,6 +2,7 @@
 
 #include <QAction>
 
+#include "exchange/ClipboardCommands.h"
 #include "exchange/MainWindowAccess.h"
 #include "exchange/RosterCommands.h"
 #include "exchange/SingleTeamCommands.h"
@@ -18,4 +19,9 @@ void AttachExchangeCommands(frmMain* window) {
   on("mnuImport", [window] { ImportCsvFile(window); });
   on("mnuHTML", [window] { ExportHtmlRoster(window); });
   on("mnuAddTEam", [window] { AddTeam(window); });
+
+  auto* clipboard = new ClipboardCommands(window);
+  on("mnuCopyPLR", [clipboard] { clipboard->CopyPlayer(); });
+  on("mnuPastePLR", [clipboard] { clipboard->PastePlayer(); });
+  on("mnuPLRMemory", [clipboard] { clipboard->ShowPlayersInMemory(); });
 }
