@@ -7,11 +7,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "exchange/ExchangeCommands.h"
 #include "exeedit/ExeEditorMenu.h"
 #include "shell/AppInfo.h"
 #include "shell/Settings.h"
 #include "shell/TextConvert.h"
 #include "shell/WindowIcon.h"
+#include "tactics/frmTact.h"
 #include "teamdata/ReferenceTables.h"
 #include "valuation/PriceTable.h"
 
@@ -44,6 +46,8 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
   amigaExePath = Setting(drib::kAmigaExeSection);
   FillLists();
   ConnectHandlers();
+  AttachTeamIndex(this);
+  AttachExchangeCommands(this);
 }
 
 void frmMain::FillLists() {

@@ -58,6 +58,14 @@ class frmMain : public QMainWindow {
   void LoadTeamFile(const QString& fullPath, bool byCountry);
   void SaveTeamFile();
 
+  // For the commands and windows that work on the team on show.
+  drib::TeamFile& mutableTeamFile() { return teamFile_; }
+  drib::TeamRecord* CurrentTeam();
+  void ShowTeam(int index);
+  // Shows row r from `player` as showing a team does, but with the handlers
+  // storing what they show, as when the user enters it.
+  void ShowPlayerRow(int r, drib::PlayerRecord player);
+
  protected:
   void closeEvent(QCloseEvent* event) override;
 
@@ -87,15 +95,12 @@ class frmMain : public QMainWindow {
   void CloseDown();
 
   void ShowTeamFile();
-  void ShowTeam(int index);
-  void ShowPlayerRow(int r, drib::PlayerRecord player);
   void ShowLogo();
   void DrawFace(int r);
   void DrawStars(int r, int starRow);
   void ClearTeamFile();
   void EnableAfterOpening(bool byCountry);
 
-  drib::TeamRecord* CurrentTeam();
   drib::PlayerRecord* CurrentPlayer(int r);
   void OnSkillChanged(int r, int skill);
   void OnShirtNumberChanged(int r);

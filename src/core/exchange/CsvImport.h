@@ -1,0 +1,46 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "common/Bytes.h"
+
+namespace drib {
+
+inline constexpr std::size_t kCsvRows = 16;
+
+// Splits one line at its semicolons the way the import always has: the
+// search starts at the second character (a semicolon in the first joins the
+// first field), and every field from the fourth on runs up to and including
+// the next separator, so in a line of five fields or more the fourth ends
+// with ";". Gives one field more than separators were found.
+std::vector<std::string> SplitCsvLine(std::string_view line);
+
+// The four fields of one row, as code-page bytes.
+struct CsvRow {
+  std::string number, name, nationality, position;
+};
+
+// Why a file cannot be imported; `line` counts from 1, 0 for the whole file.
+struct CsvRefusal {
+  std::size_t line = 0;
+  std::string reason;
+};
+
+// The rows of an import file: its first 16 lines (ended by CR, CR LF or LF),
+// each of which needs at least three separators from its second character
+// on. A file that starts with a UTF-8 byte order mark is UTF-8 and is
+// converted into `codePage`; any other file is taken as bytes of `codePage`.
+// Nothing is taken from a file that fails the check.
+std::variant<std::array<CsvRow, kCsvRows>, CsvRefusal> ReadCsvImport(const Bytes& file, const char* codePage);
+
+// The index of the nationality code or position label that equals the text
+// exactly; 0 when none does.
+int NationalityCode(std::string_view text);
+int PositionCode(std::string_view text);
+
+}  // namespace drib

@@ -1,0 +1,41 @@
+#include <QComboBox>
+#include <QInputDialog>
+#include <QLineEdit>
+
+#include "exchange/AddTeam.h"
+#include "exchange/MainWindowAccess.h"
+#include "exchange/RosterCommands.h"
+#include "shell/TextConvert.h"
+#include "shell/frmMain.h"
+
+namespace {
+// The input box; Cancel gives the empty answer.
+QString AskGeneralNumber(QWidget* owner) {
+  QInputDialog box(owner);
+  box.setWindowTitle(AppInfo::kTitle);
+  box.setLabelText("Please write the unique General Team Number : ");
+  box.setTextValue(QString::fromLatin1(drib::kDefaultGeneralNumber.data(), int(drib::kDefaultGeneralNumber.size())));
+  return box.exec() == QDialog::Accepted ? box.textValue() : QString();
+}
+}  // namespace
+
+void AddTeam(frmMain* window) {
+  const auto* countries = NamedControl<QComboBox>(window, "cmbNTEAMS");
+  if (!countries || countries->currentIndex() < 0) return;
+  if (const std::string full = drib::RefusalToAddTeam(window->mutableTeamFile()); !full.empty())
+    return ShowInformation(window, QString::fromStdString(full));
+  const drib::GeneralNumberAnswer answer = drib::CheckGeneralNumber(AskGeneralNumber(window).toStdString());
+  if (!answer.number) return ShowInformation(window, QString::fromStdString(answer.refusal));
+
+  drib::TeamFile& file = window->mutableTeamFile();
+  if (!drib::RefusalToAddTeam(file).empty()) return;  // filled while the box was open
+  const auto countryNumber = static_cast<std::uint8_t>(NamedControl<QLineEdit>(window, "txtTeamNo")->text().toInt());
+  file.teams.push_back(drib::MakeAddedTeam(countryNumber, static_cast<std::uint8_t>(file.teamCount()), *answer.number));
+
+  // The team on show stays on show; the list has no selection until a pick.
+  auto* teams = NamedControl<QComboBox>(window, "cmbTeams");
+  const QSignalBlocker blocker(teams);
+  teams->clear();
+  for (const drib::TeamRecord& team : file.teams) teams->addItem(FromCodePage(team.teamName()));
+  teams->setCurrentIndex(-1);
+}

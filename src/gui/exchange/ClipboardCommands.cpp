@@ -1,0 +1,43 @@
+#include "exchange/ClipboardCommands.h"
+
+#include "exchange/MainWindowAccess.h"
+#include "shell/frmMain.h"
+
+ClipboardCommands::ClipboardCommands(frmMain* window) : QObject(window), window_(window) {}
+
+frmBuffer* ClipboardCommands::Buffer() {
+  if (!buffer_) {
+    buffer_ = new frmBuffer(clipboard_, window_);
+    buffer_->setAttribute(Qt::WA_DeleteOnClose);
+  }
+  return buffer_;
+}
+
+void ClipboardCommands::RefreshList() {
+  if (clipboard_.empty()) return ShowInformation(window_, "No player has been copied to memory.");
+  Buffer()->FillList();
+}
+
+void ClipboardCommands::CopyPlayer() {
+  const int row = window_->menuRow();
+  drib::TeamRecord* team = window_->teamFileLoaded() ? window_->CurrentTeam() : nullptr;
+  if (row >= 0 && team) clipboard_.Copy(team->players[static_cast<std::size_t>(row)]);
+  RefreshList();
+}
+
+void ClipboardCommands::PastePlayer() {
+  const int row = window_->menuRow();
+  const drib::PlayerRecord* entry = clipboard_.PasteEntry();
+  drib::TeamRecord* team = window_->teamFileLoaded() ? window_->CurrentTeam() : nullptr;
+  if (row < 0 || !entry || !team) return;
+  team->players[static_cast<std::size_t>(row)] = *entry;
+  window_->ShowPlayerRow(row, *entry);
+}
+
+void ClipboardCommands::ShowPlayersInMemory() {
+  if (clipboard_.empty()) return;
+  frmBuffer* buffer = Buffer();
+  buffer->FillList();
+  buffer->show();
+  buffer->raise();
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include "exchange/PlayerClipboard.h"
+#include "exchange/frmBuffer.h"
+
+class frmMain;
+
+// Copy Player, Paste Player and Show Players In Memory, on the row whose face
+// was last right-clicked.
+class ClipboardCommands : public QObject {
+  Q_OBJECT
+ public:
+  explicit ClipboardCommands(frmMain* window);
+
+  void CopyPlayer();
+  void PastePlayer();
+  void ShowPlayersInMemory();
+
+ private:
+  // The list of copied players, or the message that there is none.
+  void RefreshList();
+  frmBuffer* Buffer();
+
+  frmMain* window_;
+  drib::PlayerClipboard clipboard_;
+  QPointer<frmBuffer> buffer_;
+};

@@ -1,0 +1,43 @@
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+
+#include "common/FileIO.h"
+#include "exchange/CsvImport.h"
+#include "exchange/MainWindowAccess.h"
+#include "exchange/RosterCommands.h"
+#include "shell/FileDialogs.h"
+#include "shell/TextConvert.h"
+#include "shell/frmMain.h"
+#include "text/CodePage.h"
+
+namespace {
+void RefuseFile(frmMain* window, const QString& path, const QString& why) {
+  ShowError(window, QString("Could not import \"%1\": %2.\nNothing was changed.").arg(QDir::toNativeSeparators(path), why));
+}
+}  // namespace
+
+void ImportCsvFile(frmMain* window) {
+  const QString path = OpenFileDialog(window, "CSV (Comma) Files(*.csv)", "*.csv", "Open File");
+  if (path.isEmpty()) return;
+  const drib::Expected<drib::Bytes> file = drib::ReadWholeFile(ToPath(path));
+  if (!file) return RefuseFile(window, path, QString::fromStdString(file.error().reason));
+  const auto read = drib::ReadCsvImport(file.value(), drib::kDefaultCodePage);
+  if (const auto* refusal = std::get_if<drib::CsvRefusal>(&read)) {
+    const QString where = refusal->line ? QString("line %1: ").arg(refusal->line) : QString();
+    return RefuseFile(window, path, where + QString::fromStdString(refusal->reason));
+  }
+  const auto& rows = std::get<0>(read);
+  for (int k = 0; k < int(rows.size()); ++k) {
+    const drib::CsvRow& row = rows[static_cast<std::size_t>(k)];
+    auto* number = NamedControl<QLineEdit>(window, RowControlName("txtNum", k));
+    auto* name = NamedControl<QLineEdit>(window, RowControlName("txtPlayer", k));
+    auto* nationality = NamedControl<QComboBox>(window, RowControlName("cmbNat", k));
+    auto* position = NamedControl<QComboBox>(window, RowControlName("cmbPst", k));
+    if (!number || !name || !nationality || !position) return;
+    number->setText(FromCodePage(row.number));
+    name->setText(FromCodePage(row.name).toUpper());
+    nationality->setCurrentIndex(drib::NationalityCode(row.nationality));
+    position->setCurrentIndex(drib::PositionCode(row.position));
+  }
+}

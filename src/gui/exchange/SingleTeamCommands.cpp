@@ -1,0 +1,89 @@
+#include "exchange/SingleTeamCommands.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+
+#include "exchange/MainWindowAccess.h"
+#include "exchange/SingleTeamFile.h"
+#include "shell/FileDialogs.h"
+#include "shell/TextConvert.h"
+#include "shell/frmMain.h"
+
+namespace {
+const QString kFilterDescription = "TEAM Files(*.TEAM)";
+const QString kFilterPattern = "*.TEAM";
+
+QString SafeName(const QString& name) { return QString::fromStdString(drib::SafeFileName(name.toStdString())); }
+}  // namespace
+
+SingleTeamCommands::SingleTeamCommands(frmMain* window) : QObject(window), window_(window) {}
+
+bool SingleTeamCommands::TeamSelected() const {
+  const auto* teams = NamedControl<QComboBox>(window_, "cmbTeams");
+  return teams && teams->currentIndex() >= 0 && window_->CurrentTeam();
+}
+
+void SingleTeamCommands::ExportTeam() {
+  if (!TeamSelected()) return;
+  const QString chosen = SaveFileDialog(window_, kFilterDescription, kFilterPattern, "SAVE File");
+  if (chosen.isEmpty()) return;
+  const drib::TeamRecord* team = window_->CurrentTeam();
+  if (!team) return;  // the file was closed while the dialog was open
+  const std::filesystem::path path = drib::ExportTeamPath(ToPath(chosen));
+  if (const auto error = drib::WriteSingleTeamFile(path, *team))
+    ShowError(window_, QString("Could not export the team to \"%1\".\n%2")
+                           .arg(QDir::toNativeSeparators(FromPath(path)), QString::fromStdString(error->reason)));
+}
+
+void SingleTeamCommands::ImportTeam() {
+  if (!TeamSelected()) return;
+  const QString chosen = OpenFileDialog(window_, kFilterDescription, kFilterPattern, "Open File");
+  if (chosen.isEmpty()) return;
+  const drib::Expected<drib::TeamRecord> read = drib::ReadSingleTeamFile(ToPath(chosen));
+  if (!read) {
+    ShowError(window_, QString("Could not import the team from \"%1\": %2.\nNothing was changed.")
+                           .arg(QDir::toNativeSeparators(chosen), QString::fromStdString(read.error().reason)));
+    return;
+  }
+  drib::TeamRecord* team = window_->CurrentTeam();
+  if (!team) return;
+  const int generalNumber = team->generalNumber();
+  *team = read.value();
+  team->setGeneralNumber(generalNumber);
+  window_->ShowTeam(window_->currentTeamIndex());
+}
+
+void SingleTeamCommands::ExtractLeague() {
+  if (!TeamSelected() || extracting_) return;
+  // The teams as they are now: a command that opens or changes a file while
+  // the extraction lets events run does not change what is written.
+  const drib::TeamFile teams = window_->mutableTeamFile();
+  // Opened by country, the folder is named after the country; opened by
+  // path, after the team file itself.
+  const auto* countries = NamedControl<QComboBox>(window_, "cmbNTEAMS");
+  const QString folderName = countries && countries->currentIndex() >= 0 ? countries->currentText()
+                                                                         : QFileInfo(window_->sourcePath()).fileName();
+  const QString folder = QDir(AppInfo::ProgramFolder()).filePath(SafeName(folderName));
+  if (!QDir().mkpath(folder)) {
+    ShowError(window_, QString("Could not make the folder \"%1\".\nNo team was extracted.").arg(QDir::toNativeSeparators(folder)));
+    return;
+  }
+
+  extracting_ = true;
+  const QPointer<frmMain> window(window_);
+  QStringList failures;
+  for (const drib::TeamRecord& team : teams.teams) {
+    QApplication::processEvents();
+    const QString name = SafeName(FromCodePage(drib::TeamNameWithoutZeros(team))) + ".TEAM";
+    if (const auto error = drib::WriteSingleTeamFile(ToPath(QDir(folder).filePath(name)), team))
+      failures << QString("%1: %2").arg(name, QString::fromStdString(error->reason));
+  }
+  if (!window) return;
+  extracting_ = false;
+  if (failures.isEmpty())
+    ShowInformation(window_, "DONE!");
+  else
+    ShowError(window_, "DONE!\nThese teams could not be written:\n" + failures.join("\n"));
+}

@@ -1,0 +1,125 @@
+#include "tactics/frmTact.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "shell/TextConvert.h"
+#include "shell/WindowIcon.h"
+#include "shell/frmMain.h"
+
+namespace {
+constexpr int kPitchBorder = 2;
+constexpr int kMarkSize = 12;
+const QString kHint =
+    "Choose a player then choose another to exchange positions. Try to have in the last places the numbers "
+    "12,13,14,15,16";
+
+template <class Widget>
+Widget* Place(Widget* widget, const QString& name, const QRect& geometry) {
+  widget->setObjectName(name);
+  widget->setGeometry(geometry);
+  return widget;
+}
+}  // namespace
+
+frmTact::frmTact(drib::TeamRecord& team, QWidget* owner) : QDialog(owner), team_(team) {
+  setObjectName("frmTact");
+  setWindowTitle("Team Index");
+  setWindowIcon(MainWindowIcon());
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  setModal(true);
+  setFixedSize(560, 300);
+
+  auto* hint = Place(new QLabel(kHint, this), "Label1", QRect(10, 10, 150, 200));
+  hint->setWordWrap(true);
+  hint->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+
+  lstIndex = Place(new QListWidget(this), "lstIndex", QRect(170, 10, 190, 280));
+  lstIndex->viewport()->installEventFilter(this);
+  // A change of selection chooses a place, by mouse or keyboard; a click on
+  // the row already selected chooses it again.
+  connect(lstIndex, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (row >= 0) ChoosePlace(row);
+  });
+  connect(lstIndex, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    const int row = lstIndex->row(item);
+    if (row == rowBeforePress_) ChoosePlace(row);
+  });
+
+  auto* frame = Place(new QGroupBox("TACTIC", this), "Frame2", QRect(370, 4, 180, 290));
+  cmbTact = Place(new QComboBox(frame), "cmbTact", QRect(12, 22, 156, 24));
+  for (const drib::Formation& formation : drib::FormationTable)
+    cmbTact->addItem(QString::fromLatin1(formation.name.data(), static_cast<int>(formation.name.size())));
+  cmbTact->setCurrentIndex(-1);
+  connect(cmbTact, &QComboBox::activated, this, &frmTact::ChooseFormation);
+
+  picPitch = Place(new QLabel(frame), "picPitch", QRect(13, 54, 150 + 2 * kPitchBorder, 200 + 2 * kPitchBorder));
+  picPitch->setPixmap(QPixmap(":/pictures/pitch.bmp"));
+  picPitch->setFrameStyle(QFrame::Box | QFrame::Plain);
+  picPitch->setLineWidth(kPitchBorder);
+  QFont markFont = font();
+  markFont.setPixelSize(9);
+  markFont.setBold(true);
+  for (std::size_t m = 0; m < lblP.size(); ++m) {
+    const drib::PitchMarkPosition at = drib::kPitchMarkPositions[m];
+    QLabel* mark = Place(new QLabel(picPitch), QString("lblP_%1").arg(m),
+                         QRect(kPitchBorder + at.x, kPitchBorder + at.y, kMarkSize, kMarkSize));
+    mark->setAlignment(Qt::AlignCenter);
+    mark->setFont(markFont);
+    mark->setStyleSheet("color: white; background: transparent;");
+    lblP[m] = mark;
+  }
+
+  FillPlaces();
+  if (team_.tacticIndex() < drib::kFormationCount) {
+    cmbTact->setCurrentIndex(team_.tacticIndex());
+    ChooseFormation(team_.tacticIndex());
+  }
+  RedrawPitch();
+}
+
+bool frmTact::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == lstIndex->viewport() && event->type() == QEvent::MouseButtonPress)
+    rowBeforePress_ = lstIndex->currentRow();
+  return QDialog::eventFilter(watched, event);
+}
+
+void frmTact::FillPlaces() {
+  const QSignalBlocker blocker(lstIndex);
+  lstIndex->clear();
+  for (std::size_t place = 0; place < drib::kLineupPlaces; ++place)
+    lstIndex->addItem(FromCodePage(drib::LineupRowText(team_, place)));
+  lstIndex->setCurrentRow(-1);
+  rowBeforePress_ = -1;
+}
+
+void frmTact::RedrawPitch() {
+  const auto texts = drib::PitchMarkTexts(team_);
+  for (std::size_t m = 0; m < lblP.size(); ++m) lblP[m]->setText(QString::fromStdString(texts[m]));
+}
+
+void frmTact::ChoosePlace(int place) {
+  if (exchange_.Choose(team_, static_cast<std::size_t>(place))) FillPlaces();
+  RedrawPitch();
+}
+
+void frmTact::ChooseFormation(int index) {
+  if (index < 0) return;
+  team_.setTacticIndex(static_cast<std::uint8_t>(index));
+  RedrawPitch();
+}
+
+void AttachTeamIndex(frmMain* window) {
+  auto* button = window->findChild<QPushButton*>("cmdLoadIndex");
+  QObject::connect(button, &QPushButton::clicked, window, [window] {
+    drib::TeamRecord* team = window->CurrentTeam();
+    if (!team) return;
+    frmTact dialog(*team, window);
+    dialog.move(window->geometry().center() - dialog.rect().center());
+    dialog.exec();
+  });
+}

@@ -1,0 +1,243 @@
+// Moving teams in and out through the main window's menus: single-team
+// files, extraction, CSV import, the HTML roster and Add Team.
+#include <QDir>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QtTest>
+
+#include "MainWindowFixture.h"
+#include "teamdata/ReferenceTables.h"
+
+using namespace guitest;
+
+namespace {
+drib::Bytes ImageOf(const drib::TeamRecord& team) {
+  drib::Bytes image(drib::TeamRecord::kSize);
+  team.WriteTo(std::span<std::uint8_t, drib::TeamRecord::kSize>(image.data(), drib::TeamRecord::kSize));
+  return image;
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+}
+}  // namespace
+
+class TestExchange : public QObject, MainWindowFixture {
+  Q_OBJECT
+
+  void Trigger(const char* action) { Action(action)->trigger(); }
+
+ private slots:
+  void init() {
+    SetUp();
+    OpenDemoFolder();
+  }
+  void cleanup() { TearDown(); }
+
+  void exportThenImportOverATeamOfAnotherCountry() {
+    ChooseCountry("ENGLAND");
+    ChooseTeam(2);
+    const drib::TeamRecord exported = CurrentTeam();
+    const QString chosen = ProgramFolder() + "/club";
+    ChooseFileInDialog(chosen);
+    Trigger("mnuExportT");
+    QCOMPARE(ToBytes(ReadFile(chosen + ".TEAM")), ImageOf(exported));
+
+    // A name that already ends in .team gets nothing appended.
+    ChooseFileInDialog(chosen + ".team");
+    Trigger("mnuExportT");
+    QVERIFY(!QFile::exists(chosen + ".team.TEAM"));
+
+    ChooseCountry("FRANCE");
+    ChooseTeam(1);
+    const int slotNumber = CurrentTeam().generalNumber();
+    const QString listed = List("cmbTeams")->itemText(1);
+    ChooseFileInDialog(chosen + ".TEAM");
+    Trigger("mnuImportT");
+    drib::TeamRecord expected = exported;
+    expected.setGeneralNumber(slotNumber);
+    QCOMPARE(ImageOf(CurrentTeam()), ImageOf(expected));
+    QCOMPARE(Box("txtTeam")->text(), QString::fromLatin1(exported.teamName()));
+    QCOMPARE(List("cmbTeams")->itemText(1), listed);
+  }
+
+  void importRefusesAShortOrMissingFileAndChangesNothing() {
+    ChooseCountry("ENGLAND");
+    const drib::Bytes before = ImageOf(CurrentTeam());
+    WriteFile(ProgramFolder() + "/short.TEAM", QByteArray(100, 'x'));
+    for (const QString& name : {QString("short.TEAM"), QString("missing.TEAM")}) {
+      QList<MessageSeen> seen;
+      ChooseFileInDialog(ProgramFolder() + "/" + name);
+      AnswerNextMessage(QMessageBox::Ok, &seen);
+      Trigger("mnuImportT");
+      QCOMPARE(seen.size(), 1);
+      QCOMPARE(seen[0].icon, QMessageBox::Critical);
+      QVERIFY2(seen[0].text.contains(name), qPrintable(seen[0].text));
+      QCOMPARE(ImageOf(CurrentTeam()), before);
+    }
+    QVERIFY(!QFile::exists(ProgramFolder() + "/missing.TEAM"));
+  }
+
+  void extractionWritesEveryTeamIntoTheCountryFolder() {
+    ChooseCountry("ENGLAND");
+    drib::TeamFile& file = Window()->mutableTeamFile();
+    file.teams[1].setTeamName("A/B");
+    file.teams[2].setTeamName("..");
+    QList<MessageSeen> seen;
+    AnswerNextMessage(QMessageBox::Ok, &seen);
+    Trigger("mnuextractL");
+    QCOMPARE(seen.size(), 1);
+    QCOMPARE(seen[0].text, QString("DONE!"));
+    QCOMPARE(seen[0].icon, QMessageBox::Information);
+    const QDir folder(ProgramFolder() + "/ENGLAND");
+    QCOMPARE(ToBytes(ReadFile(folder.filePath("A_B.TEAM"))), ImageOf(file.teams[1]));
+    QCOMPARE(ToBytes(ReadFile(folder.filePath("__.TEAM"))), ImageOf(file.teams[2]));
+    QCOMPARE(ToBytes(ReadFile(folder.filePath(QString::fromLatin1(file.teams[0].teamName()) + ".TEAM"))),
+             ImageOf(file.teams[0]));
+    QVERIFY(!QFile::exists(ProgramFolder() + "/A"));
+  }
+
+  void aTeamFileOpenedDuringExtractionChangesNothingWritten() {
+    ChooseCountry("ENGLAND");
+    const drib::TeamFile before = Window()->mutableTeamFile();
+    // Another country chosen while the extraction lets events run.
+    QTimer::singleShot(0, this, [this] { ChooseCountry("FRANCE"); });
+    AnswerNextMessage(QMessageBox::Ok);
+    Trigger("mnuextractL");
+    const QDir folder(ProgramFolder() + "/ENGLAND");
+    for (const drib::TeamRecord& team : before.teams)
+      QCOMPARE(ToBytes(ReadFile(folder.filePath(QString::fromLatin1(team.teamName()) + ".TEAM"))), ImageOf(team));
+  }
+
+  void extractionReportsTheFilesItCouldNotWrite() {
+    ChooseCountry("ENGLAND");
+    const QString blocked = ProgramFolder() + "/ENGLAND/" + QString::fromLatin1(CurrentTeam().teamName()) + ".TEAM";
+    QVERIFY(QDir().mkpath(blocked));  // a folder where the file should go
+    QList<MessageSeen> seen;
+    AnswerNextMessage(QMessageBox::Ok, &seen);
+    Trigger("mnuextractL");
+    QCOMPARE(seen.size(), 1);
+    QCOMPARE(seen[0].icon, QMessageBox::Critical);
+    QVERIFY(seen[0].text.startsWith("DONE!"));
+    QVERIFY(seen[0].text.contains(QString::fromLatin1(CurrentTeam().teamName()) + ".TEAM"));
+  }
+
+  void csvImportEntersSixteenRows() {
+    ChooseCountry("ENGLAND");
+    const drib::TeamRecord before = CurrentTeam();
+    QByteArray csv;
+    for (int k = 0; k < 16; ++k) csv += QByteArray::number(k + 20) + ";smith " + QByteArray::number(k) + ";SCO;M\r\n";
+    csv += "99;IGNORED;ENG;G\r\n";
+    WriteFile(ProgramFolder() + "/squad.csv", csv);
+    ChooseFileInDialog(ProgramFolder() + "/squad.csv");
+    Trigger("mnuImport");
+    for (std::size_t k = 0; k < 16; ++k) {
+      const drib::PlayerRecord& player = CurrentTeam().players[k];
+      QCOMPARE(int(player.shirtNumber()), int(k) + 20);
+      QCOMPARE(QString::fromLatin1(player.playerName()), QString("SMITH %1").arg(k));
+      QCOMPARE(int(player.nationality()), 31);  // SCO
+      QCOMPARE(player.positionFace() / 32, 6);  // M
+      QCOMPARE(player.positionFace() % 32, before.players[k].positionFace() % 32);  // the face stays
+      QCOMPARE(player.bytes[28], before.players[k].bytes[28]);  // PA stays
+    }
+  }
+
+  void csvImportRefusesABadFileBeforeAnyRowChanges() {
+    ChooseCountry("ENGLAND");
+    const drib::Bytes before = ImageOf(CurrentTeam());
+    QByteArray csv;
+    for (int k = 0; k < 16; ++k) csv += k == 9 ? "7;SMITH;ENG\r\n" : "7;SMITH;ENG;M\r\n";
+    WriteFile(ProgramFolder() + "/bad.csv", csv);
+    QList<MessageSeen> seen;
+    ChooseFileInDialog(ProgramFolder() + "/bad.csv");
+    AnswerNextMessage(QMessageBox::Ok, &seen);
+    Trigger("mnuImport");
+    QCOMPARE(seen.size(), 1);
+    QVERIFY2(seen[0].text.contains("line 10"), qPrintable(seen[0].text));
+    QCOMPARE(ImageOf(CurrentTeam()), before);
+  }
+
+  void htmlRosterIsWrittenAfterTheTeamName() {
+    ChooseCountry("ENGLAND");
+    QTest::keyClicks(Box("txtPlayer_0"), "X");
+    Trigger("mnuHTML");
+    const QString path = ProgramFolder() + "/" + Box("txtTeam")->text() + ".html";
+    const QByteArray page = ReadFile(path);
+    QCOMPARE(page.count("\r\n"), 22);
+    QVERIFY(page.contains(QString("%1. %2</td>").arg(Box("txtNum_0")->text(), Box("txtPlayer_0")->text()).toLatin1()));
+    QVERIFY(page.contains("charset=windows-1252"));
+  }
+
+  void addTeamAppendsABlankTeamWithTheGivenNumber() {
+    ChooseCountry("ENGLAND");
+    const int count = List("cmbTeams")->count();
+    const QString shownTeam = Box("txtTeam")->text();
+    AnswerInputDialog([](QInputDialog* box) {
+      QCOMPARE(box->labelText(), QString("Please write the unique General Team Number : "));
+      QCOMPARE(box->textValue(), QString("1794"));
+      QCOMPARE(box->windowTitle(), QString("Dribbledesk"));
+      box->accept();
+    });
+    Trigger("mnuAddTEam");
+    const drib::TeamFile& file = Window()->mutableTeamFile();
+    QCOMPARE(int(file.teamCount()), count + 1);
+    const drib::TeamRecord& added = file.teams.back();
+    QCOMPARE(int(added.head[2]), 7);
+    QCOMPARE(int(added.head[3]), 2);
+    QCOMPARE(int(added.teamIndex()), count);
+    QCOMPARE(int(added.countryNumber()), Box("txtTeamNo")->text().toInt());
+    QCOMPARE(List("cmbTeams")->count(), count + 1);
+    QCOMPARE(List("cmbTeams")->itemText(count), QString("NONAME"));
+    QCOMPARE(List("cmbTeams")->currentIndex(), -1);
+    QCOMPARE(Box("txtTeam")->text(), shownTeam);
+
+    // With no team selected, the commands that need one do nothing.
+    Trigger("mnuExportT");
+    Trigger("mnuextractL");
+    Trigger("mnuHTML");
+    QVERIFY(!QDir(ProgramFolder() + "/ENGLAND").exists());
+  }
+
+  void addTeamRefusals_data() {
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("cancel") << QString() << "Team not added. Numeric value is empty.";
+    QTest::newRow("five digits") << "12345" << "Team not added. Too long numeric value of Team ID";
+    QTest::newRow("not a number") << "12a" << "Team not added. Not numeric value of Team ID";
+    QTest::newRow("negative") << "-5" << "Team not added. The General Team Number must be a whole number from 0 to 65535.";
+  }
+  void addTeamRefusals() {
+    QFETCH(QString, answer);
+    QFETCH(QString, message);
+    ChooseCountry("ENGLAND");
+    const std::size_t count = Window()->mutableTeamFile().teamCount();
+    AnswerInputDialog([answer](QInputDialog* box) {
+      if (answer.isEmpty()) return box->reject();
+      box->setTextValue(answer);
+      box->accept();
+    });
+    QList<MessageSeen> seen;
+    AnswerNextMessage(QMessageBox::Ok, &seen);
+    Trigger("mnuAddTEam");
+    QCOMPARE(seen.size(), 1);
+    QCOMPARE(seen[0].text, message);
+    QCOMPARE(seen[0].icon, QMessageBox::Information);
+    QCOMPARE(Window()->mutableTeamFile().teamCount(), count);
+  }
+
+  void aFullFileTakesNoTeam() {
+    ChooseCountry("ENGLAND");
+    Window()->mutableTeamFile().teams.resize(255);
+    QList<MessageSeen> seen;
+    AnswerNextMessage(QMessageBox::Ok, &seen);
+    Trigger("mnuAddTEam");
+    QCOMPARE(seen.size(), 1);
+    QCOMPARE(seen[0].text, QString("Team not added. A team file holds at most 255 teams."));
+    QCOMPARE(int(Window()->mutableTeamFile().teamCount()), 255);
+  }
+};
+
+QTEST_MAIN(TestExchange)
+#include "tst_Exchange.moc"
