@@ -13,9 +13,11 @@
 // and never blocks the test in that dialog's event loop.
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QDialog>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -228,10 +230,14 @@ inline void AcknowledgeMessages(int count, QList<MessageSeen>* seen) {
   for (int i = 0; i < count; ++i) AnswerNextMessage(QMessageBox::Ok, seen);
 }
 
-// Answers the file dialog by choosing `path` and accepting it.
+// Answers the file dialog as a user who types `path` into its name box and
+// accepts. (selectFile() depends on the dialog's folder listing, which is
+// read in the background, and may give the folder instead of the file.)
 inline ExpectationHandle ChooseFileInDialog(const QString& path) {
   return AnswerFileDialog([path](QFileDialog* files) {
-    files->selectFile(path);
+    auto* name = files->findChild<QLineEdit*>("fileNameEdit");
+    QVERIFY2(name, "the file dialog has no name box");
+    name->setText(QDir::toNativeSeparators(path));
     QMetaObject::invokeMethod(files, "accept");
   });
 }
