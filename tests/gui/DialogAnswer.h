@@ -230,16 +230,19 @@ inline void AcknowledgeMessages(int count, QList<MessageSeen>* seen) {
   for (int i = 0; i < count; ++i) AnswerNextMessage(QMessageBox::Ok, seen);
 }
 
-// Answers the file dialog as a user who types `path` into its name box and
-// accepts. (selectFile() depends on the dialog's folder listing, which is
-// read in the background, and may give the folder instead of the file.)
+// Types `path` into the file dialog's name box and accepts, as a user would.
+// (selectFile() depends on the dialog's folder listing, which is read in the
+// background, and may give the folder instead of the file.)
+inline void TypePathAndAccept(QFileDialog* files, const QString& path) {
+  auto* name = files->findChild<QLineEdit*>("fileNameEdit");
+  QVERIFY2(name, "the file dialog has no name box");
+  name->setText(QDir::toNativeSeparators(path));
+  QMetaObject::invokeMethod(files, "accept");
+}
+
+// Answers the next file dialog by choosing `path`.
 inline ExpectationHandle ChooseFileInDialog(const QString& path) {
-  return AnswerFileDialog([path](QFileDialog* files) {
-    auto* name = files->findChild<QLineEdit*>("fileNameEdit");
-    QVERIFY2(name, "the file dialog has no name box");
-    name->setText(QDir::toNativeSeparators(path));
-    QMetaObject::invokeMethod(files, "accept");
-  });
+  return AnswerFileDialog([path](QFileDialog* files) { TypePathAndAccept(files, path); });
 }
 
 }  // namespace guitest

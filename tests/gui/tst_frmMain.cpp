@@ -256,8 +256,7 @@ class TestFrmMain : public QObject {
 
     AnswerFileDialog([path](QFileDialog* files) {
       QCOMPARE(files->windowTitle(), QString("Open File"));
-      files->selectFile(path);
-      QMetaObject::invokeMethod(files, "accept");
+      TypePathAndAccept(files, path);
     });
     AnswerNextMessage(QMessageBox::Yes);
     Action("mnuLoadTfile")->trigger();
