@@ -2,7 +2,9 @@
 
 #include <QMainWindow>
 #include <array>
+#include <functional>
 
+#include "editing/GridRow.h"
 #include "teamdata/TeamFile.h"
 
 class QAction;
@@ -14,22 +16,6 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QWidget;
-
-// The controls of one player row of the grid.
-struct GridRow {
-  QLabel* picFace = nullptr;
-  QLineEdit* txtNum = nullptr;
-  QLineEdit* txtPlayer = nullptr;
-  QComboBox* cmbPst = nullptr;
-  QComboBox* cmbNat = nullptr;
-  std::array<QLineEdit*, 7> skills{};  // txtP, txtV, txtH, txtT, txtC, txtS, txtF
-  QComboBox* cmbVal = nullptr;         // rows 0 and 1
-  QLineEdit* txtVal = nullptr;         // rows 2..15
-  QLabel* picStar = nullptr;
-  QLineEdit* txt3B = nullptr;     // rows 2..15
-  QComboBox* cmbClass = nullptr;  // rows 2..15
-  QPushButton* cmdCalc = nullptr; // rows 2..15
-};
 
 // The editor's main window: menus, the country and team lists, one team on show.
 class frmMain : public QMainWindow {
@@ -57,7 +43,7 @@ class frmMain : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  static constexpr int kRows = 16;
+  static constexpr int kRows = kGridRows;
 
   void BuildLayout();
   void BuildMenus();
@@ -71,7 +57,6 @@ class frmMain : public QMainWindow {
   void BuildGridRow(int r);
   void FillLists();
   void ConnectHandlers();
-  void ConnectRowHandlers(int r);
 
   void OpenDataFolder();
   void OpenCountryFile(int index);
@@ -82,25 +67,19 @@ class frmMain : public QMainWindow {
 
   void ShowTeamFile();
   void ShowTeam(int index);
-  void ShowPlayerRow(int r, drib::PlayerRecord player);
+  bool ShowPlayerRow(int r, drib::PlayerRecord player, const std::function<bool()>& stillShowing);
   void ShowLogo();
   void DrawFace(int r);
-  void DrawStars(int r, int starRow);
   void ClearTeamFile();
   void EnableAfterOpening(bool byCountry);
 
   drib::TeamRecord* CurrentTeam();
-  drib::PlayerRecord* CurrentPlayer(int r);
-  void OnSkillChanged(int r, int skill);
-  void OnShirtNumberChanged(int r);
-  void OnValueLabelChanged(int r, const QString& label);
 
   void ShowFileError(const QString& what, const QString& path, const QString& reason);
 
   // The open team file and where it came from.
   drib::TeamFile teamFile_;
   QString sourcePath_;
-  QString countryFileName_;
   bool teamFileLoaded_ = false;
   bool gridFilling_ = false;
   bool dataFolderOpened_ = false;
@@ -108,6 +87,9 @@ class frmMain : public QMainWindow {
   std::array<int, kRows> rowFaces_{};
   int menuRow_ = -1;
   bool defenderMidfield_ = false;
+  // Counts every team put on show and every change of the team file, so that
+  // code that let window events run can tell whether its team is still shown.
+  unsigned showSerial_ = 0;
 
   // Menus.
   QAction* mnuOpen = nullptr;
