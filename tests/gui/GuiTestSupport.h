@@ -28,6 +28,9 @@ inline void PickInList(QComboBox* list, int index) {
   QAbstractItemView* view = list->view();
   view->setCurrentIndex(list->model()->index(index, list->modelColumn()));
   QTest::keyClick(view, Qt::Key_Return);
+  // The offscreen platform leaves the closed list's popup the active window;
+  // on a desktop the window of the list gets it back.
+  if (QApplication::activeWindow() != list->window()) QApplication::setActiveWindow(list->window());
 }
 
 // A packer that writes its working folder and each argument, one per line,
