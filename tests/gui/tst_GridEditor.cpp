@@ -10,6 +10,7 @@
 
 #include "DemoData.h"
 #include "GuiTestSupport.h"
+#include "Screenshot.h"
 #include "shell/AppInfo.h"
 #include "shell/TextConvert.h"
 #include "shell/frmMain.h"
@@ -175,6 +176,7 @@ class TestGridEditor : public QObject {
     // PA 9 counts as 1: 1 + 4 + 0 + 7 + 1 + 6 + 2.
     QCOMPARE(int(Player(4).valueIndex()), 21);
     QCOMPARE(Box("txtVal_4")->text(), QString("600K"));
+    SaveScreenshotIfAsked(window_.get(), "frmMain-grid");
   }
 
   void arrowKeysStepAndStopAt0And15() {
