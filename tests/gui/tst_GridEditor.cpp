@@ -317,6 +317,16 @@ class TestGridEditor : public QObject {
     Focus(Box(box));
     QCOMPARE(Box(box)->selectionStart(), 0);
     QCOMPARE(Box(box)->selectedText().size(), selected);
+
+    // Clicked into, the box selects the same after the click has placed the cursor.
+    Focus(Box("txtNum_0"));
+    QTest::mouseClick(Box(box), Qt::LeftButton, {}, QPoint(Box(box)->width() - 4, Box(box)->height() / 2));
+    QCOMPARE(QApplication::focusWidget(), Box(box));
+    QCOMPARE(Box(box)->selectionStart(), 0);
+    QCOMPARE(Box(box)->selectedText().size(), selected);
+    // A second click in the focused box only places the cursor.
+    QTest::mouseClick(Box(box), Qt::LeftButton, {}, QPoint(Box(box)->width() - 4, Box(box)->height() / 2));
+    QVERIFY(!Box(box)->hasSelectedText());
   }
 
   void listsStoreTheirPickAndThePositionKeepsTheFace() {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -209,10 +210,21 @@ bool GridEditor::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::FocusIn:
       // The box takes the focus first (which may select all of it), then
-      // selects as much as its kind asks for.
+      // selects as much as its kind asks for. A click that gave the focus
+      // goes on to place the cursor, so the selection follows that click.
+      static_cast<QObject*>(box)->event(event);
+      box->setSelection(0, drib::SelectLengthOnFocus(found->focus));
+      selectAfterClick_ = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason ? box : nullptr;
+      return true;
+    case QEvent::MouseButtonPress:
+      if (selectAfterClick_ != box) return false;
+      selectAfterClick_ = nullptr;
       static_cast<QObject*>(box)->event(event);
       box->setSelection(0, drib::SelectLengthOnFocus(found->focus));
       return true;
+    case QEvent::FocusOut:
+      selectAfterClick_ = nullptr;
+      return false;
     default:
       return false;
   }

@@ -73,4 +73,5 @@ class GridEditor : public QObject {
   TeamFields fields_;
   GridState state_;
   QHash<const QObject*, WatchedBox> watched_;
+  QLineEdit* selectAfterClick_ = nullptr;  // the box a mouse press just gave the focus
 };

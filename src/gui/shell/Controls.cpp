@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QValidator>
+#include <algorithm>
 
 namespace {
 
@@ -32,6 +33,8 @@ class TypingLimit : public QValidator {
       default:
         return false;
     }
+    // The box handles the event here, so one it ignores goes no further up;
+    // nothing above these boxes takes keys or clicks.
     const qsizetype outside = allowed_;
     allowed_ = std::max<qsizetype>(maxLength_, box_->text().size());
     static_cast<QObject*>(box_)->event(event);
