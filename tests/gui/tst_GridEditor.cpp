@@ -16,6 +16,7 @@
 #include "shell/frmMain.h"
 #include "teamdata/PositionFace.h"
 #include "teamdata/TeamFile.h"
+#include "text/CodePage.h"
 #include "valuation/PriceTable.h"
 
 using namespace guitest;
@@ -242,6 +243,40 @@ class TestGridEditor : public QObject {
 
     window_->close();
     QVERIFY(QString::fromLatin1(ReadFile(program_->path() + "/config.ini")).contains("codepage=1253\r\n"));
+  }
+
+  // Showing a team writes its team and coach names back from their boxes;
+  // every byte 1..255 must come back as it was, in every code page offered.
+  void everyByteSurvivesAShowAndSave_data() {
+    QTest::addColumn<int>("codePage");
+    for (int codePage : drib::kOfferedCodePages) QTest::newRow(QByteArray::number(codePage)) << codePage;
+  }
+  void everyByteSurvivesAShowAndSave() {
+    QFETCH(int, codePage);
+    QFile ini(program_->path() + "/config.ini");
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write(QByteArray("[settings]\r\ncodepage=") + QByteArray::number(codePage) + "\r\n");
+    ini.close();
+    std::string all;
+    for (int b = 1; b < 256; ++b) all.push_back(static_cast<char>(b));
+    // Forty bytes a team: its name and its coach's.
+    const int teams = (static_cast<int>(all.size()) + 39) / 40;
+    drib::TeamFile file = drib::demo::MakeTeamFile(8, teams, 3);
+    for (int t = 0; t < teams; ++t) {
+      const std::string chunk = all.substr(static_cast<std::size_t>(t) * 40, 40);
+      file.teams[static_cast<std::size_t>(t)].setTeamName(chunk.substr(0, 16));
+      file.teams[static_cast<std::size_t>(t)].setCoachName(chunk.size() > 16 ? chunk.substr(16) : "");
+    }
+    WriteTeamFile("TEAM.008", file);
+    OpenWindow();
+    OpenCountry("ENGLAND");
+    for (int t = 0; t < teams; ++t) PickInList(List("cmbTeams"), t);
+    Find<QAction>(window_.get(), "mnuSave")->trigger();
+    const drib::TeamFile saved = Decode(ReadFile(DataFile("TEAM.008")));
+    for (int t = 0; t < teams; ++t) {
+      QCOMPARE(saved.teams[static_cast<std::size_t>(t)].teamName(), file.teams[static_cast<std::size_t>(t)].teamName());
+      QCOMPARE(saved.teams[static_cast<std::size_t>(t)].coachName(), file.teams[static_cast<std::size_t>(t)].coachName());
+    }
   }
 
   void namesTakeAsManyCharactersAsTheirFields() {

@@ -98,9 +98,11 @@ std::pair<char32_t, std::size_t> NextCharacter(std::string_view utf8) {
 }  // namespace
 
 std::optional<int> ParseCodePage(std::string_view setting) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  while (!setting.empty() && blank(setting.front())) setting.remove_prefix(1);
+  while (!setting.empty() && blank(setting.back())) setting.remove_suffix(1);
   std::string text;
-  for (char c : setting)
-    if (c != ' ' && c != '\t') text.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+  for (char c : setting) text.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
   for (std::string_view prefix : {"windows-", "cp"})
     if (text.starts_with(prefix)) text.erase(0, prefix.size());
   for (int number : kOfferedCodePages)

@@ -72,7 +72,7 @@ TEST(CodePage, ParsesTheSettingOfOfferedCodePagesOnly) {
     std::optional<int> codePage;
   } cases[] = {
       {"1253", 1253}, {" 1250 ", 1250}, {"cp1251", 1251}, {"Windows-1252", 1252}, {"WINDOWS-1257", 1257},
-      {"", {}},       {"1255", {}},     {"65001", {}},    {"greek", {}},         {"12530", {}},
+      {"", {}},       {"1255", {}},     {"65001", {}},    {"greek", {}},         {"12530", {}},  {"12 53", {}},
   };
   for (const auto& c : cases) EXPECT_EQ(ParseCodePage(c.setting), c.codePage) << '"' << c.setting << '"';
 }
