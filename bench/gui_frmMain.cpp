@@ -12,6 +12,7 @@
 #include "DemoData.h"
 #include "common/FileIO.h"
 #include "shell/AppInfo.h"
+#include "shell/Controls.h"
 #include "shell/TextConvert.h"
 #include "shell/frmMain.h"
 
@@ -35,7 +36,7 @@ void BM_ShowTeam(benchmark::State& state) {
   auto* teams = window.findChild<QComboBox*>("cmbTeams");
   int next = 1;
   for (auto _ : state) {
-    teams->setCurrentIndex(next);
+    SelectListIndex(teams, next);
     next = next == 1 ? 2 : 1;
   }
 }

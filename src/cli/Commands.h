@@ -4,13 +4,14 @@
 #include <string>
 
 #include "Console.h"
+#include "text/CodePage.h"
 
 namespace drib::cli {
 
 // Each command returns its exit code.
 struct ListOptions {
   std::string path;
-  std::string codePage;
+  int codePage = kDefaultCodePageNumber;
 };
 int RunList(const ListOptions& options, Console& console);
 
@@ -18,7 +19,7 @@ struct ExportOptions {
   std::string path;
   std::string format = "json";  // or "csv"
   std::string output;           // empty: standard output
-  std::string codePage;
+  int codePage = kDefaultCodePageNumber;
 };
 int RunExport(const ExportOptions& options, Console& console);
 
@@ -33,20 +34,20 @@ struct FindOptions {
   std::string text;
   std::string nationality;  // a code, empty for any
   std::string position;     // a label, empty for any
-  std::string codePage;
+  int codePage = kDefaultCodePageNumber;
 };
 int RunFind(const FindOptions& options, Console& console);
 
 struct CheckOptions {
   std::string path;
-  std::string codePage;
+  int codePage = kDefaultCodePageNumber;
 };
 int RunCheck(const CheckOptions& options, Console& console);
 
 struct DiffOptions {
   std::string before;
   std::string after;
-  std::string codePage;
+  int codePage = kDefaultCodePageNumber;
 };
 int RunDiff(const DiffOptions& options, Console& console);
 

@@ -8,12 +8,12 @@ std::string FileLabel(const folder::FolderFile& file) {
   return file.country.empty() ? file.fileName : file.fileName + " (" + file.country + ")";
 }
 
-std::string TeamLabel(const TeamRecord& team, std::size_t index, const std::string& codePage) {
-  return "team " + std::to_string(index) + " \"" + CodePageToUtf8(team.teamName(), codePage.c_str()) + "\"";
+std::string TeamLabel(const TeamRecord& team, std::size_t index, int codePage) {
+  return "team " + std::to_string(index) + " \"" + CodePageToUtf8(team.teamName(), codePage) + "\"";
 }
 
-std::string PlayerLabel(const PlayerRecord& player, std::size_t row, const std::string& codePage) {
-  return "player " + std::to_string(row) + " \"" + CodePageToUtf8(player.playerName(), codePage.c_str()) + "\"";
+std::string PlayerLabel(const PlayerRecord& player, std::size_t row, int codePage) {
+  return "player " + std::to_string(row) + " \"" + CodePageToUtf8(player.playerName(), codePage) + "\"";
 }
 
 }  // namespace drib::cli

@@ -13,7 +13,7 @@
 namespace drib::cli {
 namespace {
 
-std::string JsonText(const folder::FolderFile& file, const std::string& codePage) {
+std::string JsonText(const folder::FolderFile& file, int codePage) {
   return exchange::ExportTeamFile(file.image, codePage).dump(2) + "\n";
 }
 

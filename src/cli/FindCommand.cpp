@@ -20,7 +20,7 @@ int RunFind(const FindOptions& options, Console& console) {
   if (!loaded.isFolder && loaded.complete)
     return console.Error(options.folder, "is not a folder; find searches a data folder"), kExitUsage;
 
-  const folder::PlayerSearch search(options.codePage.c_str());
+  const folder::PlayerSearch search(options.codePage);
   const std::vector<folder::SearchHit> hits = search.Find(loaded.files, query);
   for (const folder::SearchHit& hit : hits) {
     const folder::FolderFile& file = loaded.files[hit.file];

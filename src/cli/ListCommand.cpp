@@ -21,13 +21,13 @@ void ListFolder(const TeamFiles& loaded, Console& console) {
   }
 }
 
-void ListTeams(const folder::FolderFile& file, const std::string& codePage, Console& console) {
+void ListTeams(const folder::FolderFile& file, int codePage, Console& console) {
   for (std::size_t t = 0; t < file.teams.teamCount(); ++t) {
     const TeamRecord& team = file.teams.teams[t];
     const std::string division =
         std::string(DivisionLabel(team.division()).value_or("division " + std::to_string(team.division())));
     console.out() << std::right << std::setw(3) << t << "  #" << std::left << std::setw(6) << team.generalNumber()
-                  << std::setw(14) << division << CodePageToUtf8(team.teamName(), codePage.c_str()) << "\n";
+                  << std::setw(14) << division << CodePageToUtf8(team.teamName(), codePage) << "\n";
   }
 }
 

@@ -8,12 +8,17 @@ namespace {
 
 using namespace drib::cli;
 
-void AddCodePage(CLI::App& command, std::string& codePage) {
-  codePage = drib::kDefaultCodePage;
-  command.add_option("--codepage", codePage, "Code page of the texts in the team files")
-      ->capture_default_str()
+// --codepage takes a number or a name such as "1253", "cp1253" or
+// "WINDOWS-1253", of the code pages the editor offers.
+void AddCodePage(CLI::App& command, int& codePage) {
+  codePage = drib::kDefaultCodePageNumber;
+  command
+      .add_option_function<std::string>(
+          "--codepage",
+          [&codePage](const std::string& name) { codePage = *drib::ParseCodePage(name); },
+          "Code page of the texts in the team files (default 1252)")
       ->check([](const std::string& name) {
-        return drib::IsKnownCodePage(name.c_str()) ? std::string() : "unknown code page " + name;
+        return drib::ParseCodePage(name) ? std::string() : "unknown code page " + name;
       });
 }
 

@@ -2,7 +2,9 @@
 
 // Helpers for driving windows as a user would: answering modal dialogs,
 // finding named controls, a stand-in packer that records its calls.
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -17,6 +19,18 @@ Widget* Find(QObject* window, const QString& name) {
   auto* widget = window->findChild<Widget*>(name);
   if (!widget) qFatal("no control named %s", qPrintable(name));
   return widget;
+}
+
+// Picks an entry of a list as a user does: opens the list, moves to the entry
+// and presses Enter. Picking the entry already chosen is a pick as well.
+inline void PickInList(QComboBox* list, int index) {
+  list->showPopup();
+  QAbstractItemView* view = list->view();
+  view->setCurrentIndex(list->model()->index(index, list->modelColumn()));
+  QTest::keyClick(view, Qt::Key_Return);
+  // The offscreen platform leaves the closed list's popup the active window;
+  // on a desktop the window of the list gets it back.
+  if (QApplication::activeWindow() != list->window()) QApplication::setActiveWindow(list->window());
 }
 
 // A packer that writes its working folder and each argument, one per line,

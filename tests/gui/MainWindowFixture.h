@@ -48,9 +48,9 @@ class MainWindowFixture {
   void ChooseCountry(const QString& name) {
     const int index = List("cmbNTEAMS")->findText(name);
     QVERIFY(index >= 0);
-    List("cmbNTEAMS")->setCurrentIndex(index);
+    PickInList(List("cmbNTEAMS"), index);
   }
-  void ChooseTeam(int index) { List("cmbTeams")->setCurrentIndex(index); }
+  void ChooseTeam(int index) { PickInList(List("cmbTeams"), index); }
   drib::TeamRecord& CurrentTeam() { return *window_->CurrentTeam(); }
 
  private:

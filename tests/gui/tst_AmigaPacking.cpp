@@ -55,14 +55,14 @@ class TestAmigaPacking : public QObject {
     QCOMPARE(countries->findText("ENGLAND"), 0);
 
     AnswerNextMessage(QMessageBox::Yes);
-    countries->setCurrentIndex(0);
+    PickInList(countries, 0);
     QVERIFY(window->amigaFilesUnpacked);
     QVERIFY(window->sourcePath().isEmpty());
     QVERIFY(QTest::qWaitFor([&] { return AllFiles(data, false); }, 30000));
     QCOMPARE(ReadFile(data + "/TEAM.008"), original);
 
-    countries->setCurrentIndex(-1);
-    countries->setCurrentIndex(0);
+    // Picking the same country again opens the file the packer unpacked.
+    PickInList(countries, 0);
     QCOMPARE(window->sourcePath(), data + "/TEAM.008");
     QCOMPARE(Find<QLineEdit>(window.get(), "txtTeam")->text(), QString("ROYAL NETHERBY A"));
     QCOMPARE(Find<QComboBox>(window.get(), "cmbTeams")->count(), 6);

@@ -83,7 +83,7 @@ class TestEditingPanels : public QObject {
   void OpenEngland() {
     window_->dataFolderPath = data_ + "/";
     window_->ReadDataFolder();
-    List("cmbNTEAMS")->setCurrentIndex(List("cmbNTEAMS")->findText("ENGLAND"));
+    PickInList(List("cmbNTEAMS"), List("cmbNTEAMS")->findText("ENGLAND"));
     QVERIFY(window_->teamFileLoaded());
   }
   void WritePhoto(const QString& name, const QByteArray& bytes = {}) {
@@ -232,7 +232,7 @@ class TestEditingPanels : public QObject {
 
   void plainClicksCycleTheFaceAndStoreIt() {
     OpenEngland();
-    List("cmbPst_4")->setCurrentIndex(RB);
+    PickInList(List("cmbPst_4"), RB);
     const int start = *drib::DecodePositionFace(Player(4).positionFace()).face;
     for (int click = 1; click <= 3; ++click) {
       ClickFace(4);

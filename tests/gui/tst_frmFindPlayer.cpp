@@ -78,7 +78,7 @@ class TestFrmFindPlayer : public QObject {
   }
 
   void typingFindsAPlayerInAnotherCountryAndChoosingItShowsHisRow() {
-    List("cmbNTEAMS")->setCurrentIndex(List("cmbNTEAMS")->findText("ENGLAND"));
+    PickInList(List("cmbNTEAMS"), List("cmbNTEAMS")->findText("ENGLAND"));
     QCOMPARE(List("cmbTeams")->currentIndex(), 0);
     OpenFindPlayer();
     QVERIFY(!FindWindow()->isModal());

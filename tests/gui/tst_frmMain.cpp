@@ -53,7 +53,7 @@ class TestFrmMain : public QObject {
   void ChooseCountry(const QString& name) {
     const int index = List("cmbNTEAMS")->findText(name);
     QVERIFY(index >= 0);
-    List("cmbNTEAMS")->setCurrentIndex(index);
+    PickInList(List("cmbNTEAMS"), index);
   }
   QString DataFile(const char* name) { return data_ + "/" + name; }
 
@@ -158,7 +158,7 @@ class TestFrmMain : public QObject {
     OpenDemoFolder();
     ChooseCountry("FRANCE");
     const drib::TeamFile original = drib::DecodeTeamFile(ToBytes(ReadFile(DataFile("TEAM.013"))));
-    List("cmbTeams")->setCurrentIndex(3);
+    PickInList(List("cmbTeams"), 3);
     QCOMPARE(window_->currentTeamIndex(), 3);
     QCOMPARE(Box("txtTeam")->text().toLatin1().toStdString(), original.teams[3].teamName());
     QCOMPARE(Box("txtUefa")->text(), QString("1303"));
@@ -171,7 +171,7 @@ class TestFrmMain : public QObject {
     OpenDemoFolder();
     ChooseCountry("WORLD CUP");
     const QByteArray before = ReadFile(DataFile("TEAM.074"));
-    List("cmbTeams")->setCurrentIndex(2);
+    PickInList(List("cmbTeams"), 2);
     Action("mnuSave")->trigger();
 
     drib::TeamFile expected = drib::DecodeTeamFile(ToBytes(before));
@@ -217,6 +217,7 @@ class TestFrmMain : public QObject {
   void packedCountryFileAsksAndStartsThePackerOnYes() {
     OpenDemoFolder();
     ChooseCountry("ENGLAND");
+    const QByteArray unpacked = ReadFile(DataFile("TEAM.013"));
     QFile packed(DataFile("TEAM.013"));
     QVERIFY(packed.open(QIODevice::WriteOnly));
     packed.write("RNC\x01somebytes");
@@ -240,6 +241,17 @@ class TestFrmMain : public QObject {
     QCOMPARE(PackerCalls(program_->path())[0], (QStringList{QDir(data_).canonicalPath(), "u", "*.*"}));
     QVERIFY(window_->amigaFilesUnpacked);
     QCOMPARE(window_->sourcePath(), DataFile("TEAM.008"));
+
+    // The packer has done its work: picking the same country again opens it.
+    {
+      QFile file(DataFile("TEAM.013"));
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(unpacked);
+    }
+    QCOMPARE(List("cmbNTEAMS")->currentText(), QString("FRANCE"));
+    ChooseCountry("FRANCE");
+    QCOMPARE(window_->sourcePath(), DataFile("TEAM.013"));
+    QCOMPARE(List("cmbTeams")->currentIndex(), 0);
 
     window_->close();
     QVERIFY(QTest::qWaitFor([&] { return PackerCalls(program_->path()).size() == 2; }, 5000));
@@ -355,7 +367,7 @@ class TestFrmMain : public QObject {
     ChooseCountry("ENGLAND");
     QLabel* picLogo = Find<QLabel>(window_.get(), "picLogo");
     QCOMPARE(picLogo->pixmap().size(), QSize(40, 30));
-    List("cmbTeams")->setCurrentIndex(1);
+    PickInList(List("cmbTeams"), 1);
     QVERIFY(picLogo->pixmap().isNull());
   }
 
@@ -401,7 +413,7 @@ class TestFrmMain : public QObject {
   void choosingAPriceInTheFirstRowsStoresIt() {
     OpenDemoFolder();
     ChooseCountry("ENGLAND");
-    List("cmbVal_1")->setCurrentIndex(List("cmbVal_1")->findText("2M"));
+    PickInList(List("cmbVal_1"), List("cmbVal_1")->findText("2M"));
     QCOMPARE(int(window_->teamFile().teams[0].players[1].valueIndex()), 35);
     ChooseCountry("FRANCE");
     QCOMPARE(List("cmbVal_0")->count(), 50);
@@ -413,7 +425,7 @@ class TestFrmMain : public QObject {
     window_->amigaExePath.clear();
     window_->close();
     const QString ini = QString::fromLatin1(ReadFile(program_->path() + "/config.ini"));
-    QCOMPARE(ini, QString("[settings]\r\nFILEPATH=%1/\r\n[AMIGA EXE Path]\r\nFILEPATH=\r\n").arg(data_));
+    QCOMPARE(ini, QString("[settings]\r\nFILEPATH=%1/\r\ncodepage=1252\r\n[AMIGA EXE Path]\r\nFILEPATH=\r\n").arg(data_));
   }
 };
 

@@ -68,6 +68,7 @@ class TestFrmTact : public QObject, MainWindowFixture {
     const drib::TeamRecord before = CurrentTeam();
     WithTeamIndex([this](QDialog* dialog) {
       const QString row3 = Row(dialog, 3), row12 = Row(dialog, 12);
+      Find<QListWidget>(dialog, "lstIndex")->setFocus();  // taking the focus chooses no place
       ClickRow(dialog, 3);
       QCOMPARE(CurrentTeam().lineup(3), 3);  // the first choice changes nothing
       ClickRow(dialog, 12);
@@ -75,7 +76,7 @@ class TestFrmTact : public QObject, MainWindowFixture {
       QCOMPARE(CurrentTeam().lineup(12), 3);
       QCOMPARE(Row(dialog, 3), row12);
       QCOMPARE(Row(dialog, 12), row3);
-      QCOMPARE(Find<QListWidget>(dialog, "lstIndex")->currentRow(), -1);
+      QVERIFY(Find<QListWidget>(dialog, "lstIndex")->selectedItems().isEmpty());
       QCOMPARE(Mark(dialog, 3), Shirt(12));
     });
     for (std::size_t p = 0; p < 16; ++p) QCOMPARE(CurrentTeam().players[p].bytes, before.players[p].bytes);

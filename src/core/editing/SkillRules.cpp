@@ -53,4 +53,31 @@ Rgb SkillColour(int value) {
   return kBands.back().colour;
 }
 
+SkillCheck CheckSkillText(std::string_view text) {
+  const std::optional<double> number = ParseNumber(text);
+  if (!number) return {"0", 0};
+  const long long value = RoundHalfEven(*number);
+  if (value > kHighestSkill) return {std::to_string(kHighestSkill), kHighestSkill};
+  if (value < 0) return {"0", 0};
+  return {std::nullopt, static_cast<int>(value)};
+}
+
+int ShownSkill(std::string_view text) {
+  const std::optional<double> number = ParseNumber(text);
+  return number ? static_cast<int>(RoundHalfEven(*number)) : 0;
+}
+
+std::string ArrowKeyStep(std::string_view text, bool up) {
+  const std::optional<double> number = ParseNumber(text);
+  const long long value = number ? RoundHalfEven(*number) : 0;
+  return std::to_string(up ? value + 1 : value - 1);
+}
+
+std::optional<std::string> ArrowKeyHold(std::string_view text, bool up) {
+  const std::optional<double> number = ParseNumber(text);
+  const long long value = number ? RoundHalfEven(*number) : 0;
+  if (up ? value > kHighestSkill : value < 0) return std::to_string(kHighestSkill);
+  return std::nullopt;
+}
+
 }  // namespace drib

@@ -57,7 +57,7 @@ std::vector<std::string> SplitCsvLine(std::string_view line) {
   return fields;
 }
 
-std::variant<std::array<CsvRow, kCsvRows>, CsvRefusal> ReadCsvImport(const Bytes& file, const char* codePage) {
+std::variant<std::array<CsvRow, kCsvRows>, CsvRefusal> ReadCsvImport(const Bytes& file, int codePage) {
   std::string text(file.begin(), file.end());
   if (text.starts_with(kUtf8ByteOrderMark)) text = Utf8ToCodePage(text.substr(kUtf8ByteOrderMark.size()), codePage);
   const std::vector<std::string_view> lines = SplitLines(text, kCsvRows);

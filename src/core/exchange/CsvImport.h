@@ -36,7 +36,7 @@ struct CsvRefusal {
 // on. A file that starts with a UTF-8 byte order mark is UTF-8 and is
 // converted into `codePage`; any other file is taken as bytes of `codePage`.
 // Nothing is taken from a file that fails the check.
-std::variant<std::array<CsvRow, kCsvRows>, CsvRefusal> ReadCsvImport(const Bytes& file, const char* codePage);
+std::variant<std::array<CsvRow, kCsvRows>, CsvRefusal> ReadCsvImport(const Bytes& file, int codePage);
 
 // The index of the nationality code or position label that equals the text
 // exactly; 0 when none does.

@@ -64,7 +64,7 @@ void WritePlayerCsvHeader(std::ostream& out) {
 }
 
 void WritePlayerCsvRows(std::ostream& out, const std::string& fileName, const std::string& country,
-                        const TeamFile& file, const std::string& codePage) {
+                        const TeamFile& file, int codePage) {
   const TextForm text(codePage);
   for (std::size_t t = 0; t < file.teams.size(); ++t) {
     const TeamRecord& team = file.teams[t];

@@ -12,6 +12,6 @@ namespace drib::exchange {
 // shows for him. Texts are UTF-8; fields are quoted where they must be.
 void WritePlayerCsvHeader(std::ostream& out);
 void WritePlayerCsvRows(std::ostream& out, const std::string& fileName, const std::string& country,
-                        const TeamFile& file, const std::string& codePage);
+                        const TeamFile& file, int codePage);
 
 }  // namespace drib::exchange

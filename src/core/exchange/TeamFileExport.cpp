@@ -6,6 +6,7 @@
 #include "exchange/SkillPlaces.h"
 #include "exchange/TeamFileJson.h"
 #include "exchange/TextForm.h"
+#include "text/CodePage.h"
 #include "teamdata/PositionFace.h"
 #include "teamdata/ReferenceTables.h"
 #include "teamdata/TeamFile.h"
@@ -73,7 +74,7 @@ Json TeamJson(Field record, const TextForm& text) {
 
 }  // namespace
 
-Json ExportTeamFile(const Bytes& image, const std::string& codePage) {
+Json ExportTeamFile(const Bytes& image, int codePage) {
   const TextForm text(codePage);
   const std::size_t count = image.size() > TeamFile::kCountOffset ? image[TeamFile::kCountOffset] : 0;
   const std::size_t recordsEnd = TeamFile::RecordOffset(count);
@@ -84,7 +85,7 @@ Json ExportTeamFile(const Bytes& image, const std::string& codePage) {
   Json document = Json::object();
   document["format"] = kTeamFileFormat;
   document["version"] = kTeamFileFormatVersion;
-  document["codePage"] = codePage;
+  document["codePage"] = CodePageName(codePage);
   document["reserved0"] = ToHex(Field(whole).first(1));
   document["teamCount"] = count;
   Json teams = Json::array();

@@ -226,12 +226,13 @@ TeamFileImport ImportTeamFile(const Json& document) {
     reader.Problem("format", std::string("must be \"") + kTeamFileFormat + "\"");
   if (document.contains("version") && document["version"] != kTeamFileFormatVersion)
     reader.Problem("version", "must be " + std::to_string(kTeamFileFormatVersion));
-  const bool codePageKnown = document.contains("codePage") && document["codePage"].is_string() &&
-                             IsKnownCodePage(document["codePage"].get<std::string>().c_str());
-  if (document.contains("codePage") && !codePageKnown)
-    reader.Problem("codePage", "must name a code page this system converts, such as \"WINDOWS-1252\"");
+  const std::optional<int> codePage = document.contains("codePage") && document["codePage"].is_string()
+                                          ? ParseCodePage(document["codePage"].get<std::string>())
+                                          : std::nullopt;
+  if (document.contains("codePage") && !codePage)
+    reader.Problem("codePage", "must name a code page the editor offers, such as \"WINDOWS-1252\"");
   if (!result.ok()) return result;  // the rest cannot be read without a known format and code page
-  const TextForm text(document["codePage"].get<std::string>());
+  const TextForm text(codePage.value_or(kDefaultCodePageNumber));
 
   const Json& teams = document["teams"];
   if (!teams.is_array() || teams.size() > TeamFile::kMaxTeams)

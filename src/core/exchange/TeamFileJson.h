@@ -17,7 +17,7 @@ inline constexpr const char* kTeamFileFormat = "Dribbledesk team file";
 inline constexpr int kTeamFileFormatVersion = 1;
 
 // `image` is an unpacked team file as it lies on disk.
-Json ExportTeamFile(const Bytes& image, const std::string& codePage);
+Json ExportTeamFile(const Bytes& image, int codePage);
 
 // Where a document is wrong: the path of the field (for example
 // "teams[3].players[7].skills.VE") and the reason.

@@ -28,7 +28,7 @@ bool HasControlCharacter(std::string_view utf8) {
 }  // namespace
 
 std::string TextForm::Show(std::span<const std::uint8_t> field) const {
-  return CodePageToUtf8(DecodeText(field), codePage_.c_str());
+  return CodePageToUtf8(DecodeText(field), codePage_);
 }
 
 bool TextForm::IsPlain(std::span<const std::uint8_t> field) const {
@@ -36,20 +36,20 @@ bool TextForm::IsPlain(std::span<const std::uint8_t> field) const {
   if (std::any_of(field.begin() + static_cast<std::ptrdiff_t>(raw.size()), field.end(),
                   [](std::uint8_t b) { return b != 0; }))
     return false;
-  const std::string shown = CodePageToUtf8(raw, codePage_.c_str());
-  return !HasControlCharacter(shown) && Utf8ToCodePage(shown, codePage_.c_str()) == raw;
+  const std::string shown = CodePageToUtf8(raw, codePage_);
+  return !HasControlCharacter(shown) && Utf8ToCodePage(shown, codePage_) == raw;
 }
 
 std::variant<std::string, TextForm::Refusal> TextForm::Encode(std::string_view utf8, std::size_t width) const {
   if (utf8.find('\0') != std::string_view::npos) return Refusal{"holds a zero character, which would end the text"};
-  std::string raw = Utf8ToCodePage(utf8, codePage_.c_str());
-  if (CodePageToUtf8(raw, codePage_.c_str()) != utf8) {
+  std::string raw = Utf8ToCodePage(utf8, codePage_);
+  if (CodePageToUtf8(raw, codePage_) != utf8) {
     // Find the first character that does not come back, to name it.
     for (std::size_t i = 0; i < utf8.size();) {
       const std::size_t length = std::min(SequenceLength(static_cast<unsigned char>(utf8[i])), utf8.size() - i);
       const std::string_view character = utf8.substr(i, length);
-      if (CodePageToUtf8(Utf8ToCodePage(character, codePage_.c_str()), codePage_.c_str()) != character)
-        return Refusal{"the character \"" + std::string(character) + "\" has no byte in " + codePage_};
+      if (CodePageToUtf8(Utf8ToCodePage(character, codePage_), codePage_) != character)
+        return Refusal{"the character \"" + std::string(character) + "\" has no byte in " + CodePageName(codePage_)};
       i += length;
     }
     return Refusal{"does not convert to " + codePage_};

@@ -12,9 +12,9 @@ namespace drib::exchange {
 // the chosen code page, for fields whose bytes come back from their text.
 class TextForm {
  public:
-  explicit TextForm(std::string codePage) : codePage_(std::move(codePage)) {}
+  explicit TextForm(int codePage) : codePage_(codePage) {}
 
-  const std::string& codePage() const { return codePage_; }
+  int codePage() const { return codePage_; }
 
   // The text of the field (up to its first zero), in UTF-8.
   std::string Show(std::span<const std::uint8_t> field) const;
@@ -30,7 +30,7 @@ class TextForm {
   std::variant<std::string, Refusal> Encode(std::string_view utf8, std::size_t width) const;
 
  private:
-  std::string codePage_;
+  int codePage_;
 };
 
 }  // namespace drib::exchange

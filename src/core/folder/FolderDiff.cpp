@@ -20,7 +20,7 @@ std::string Whole(const FolderFile& file) {
 
 }  // namespace
 
-std::vector<FileChange> DiffFiles(const FolderFile& before, const FolderFile& after, const std::string& codePage) {
+std::vector<FileChange> DiffFiles(const FolderFile& before, const FolderFile& after, int codePage) {
   if (before.image == after.image) return {};
   if (before.packed || after.packed) return {{before.fileName, {"", Whole(before), Whole(after)}}};
   std::vector<FileChange> changes;
@@ -31,7 +31,7 @@ std::vector<FileChange> DiffFiles(const FolderFile& before, const FolderFile& af
 }
 
 std::vector<FileChange> DiffFolders(const std::vector<FolderFile>& before, const std::vector<FolderFile>& after,
-                                    const std::string& codePage) {
+                                    int codePage) {
   // Both lists are sorted by upper-case name; walk them side by side.
   std::map<std::string, std::pair<const FolderFile*, const FolderFile*>> byName;
   for (const FolderFile& file : before) byName[UpperCase(file.fileName)].first = &file;

@@ -17,8 +17,8 @@ struct FileChange {
 
 // Field by field through the exported documents, so that paths read as in
 // an exported file; a packed file is compared as a whole.
-std::vector<FileChange> DiffFiles(const FolderFile& before, const FolderFile& after, const std::string& codePage);
+std::vector<FileChange> DiffFiles(const FolderFile& before, const FolderFile& after, int codePage);
 std::vector<FileChange> DiffFolders(const std::vector<FolderFile>& before, const std::vector<FolderFile>& after,
-                                    const std::string& codePage);
+                                    int codePage);
 
 }  // namespace drib::folder

@@ -34,7 +34,7 @@ std::string_view TextOf(const std::uint8_t* field, std::size_t width) {
 std::optional<int> NationalityOfCode(std::string_view code) { return IndexOfLabel(kNationalityCodes, code); }
 std::optional<int> PositionOfLabel(std::string_view label) { return IndexOfLabel(kPositionLabels, label); }
 
-PlayerSearch::PlayerSearch(const char* codePage) : codePage_(codePage), fold_(codePage) {}
+PlayerSearch::PlayerSearch(int codePage) : codePage_(codePage), fold_(codePage) {}
 
 NameIndex PlayerSearch::Index(const std::vector<FolderFile>& files) const {
   NameIndex index;
@@ -69,7 +69,7 @@ NameIndex PlayerSearch::Index(const std::vector<FolderFile>& files) const {
 }
 
 std::vector<SearchHit> PlayerSearch::Find(const NameIndex& index, const SearchQuery& query) const {
-  const std::string wanted = fold_.Fold(Utf8ToCodePage(query.text, codePage_.c_str()));
+  const std::string wanted = fold_.Fold(Utf8ToCodePage(query.text, codePage_));
   const auto accepts = [&query](const NameIndex::Entry& entry) {
     if (entry.player < 0) return !query.filtered();
     return (!query.nationality || entry.nationality == *query.nationality) &&

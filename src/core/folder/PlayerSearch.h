@@ -49,7 +49,7 @@ struct NameIndex {
 // packed files are not searched.
 class PlayerSearch {
  public:
-  explicit PlayerSearch(const char* codePage);
+  explicit PlayerSearch(int codePage);
 
   NameIndex Index(const std::vector<FolderFile>& files) const;
   std::vector<SearchHit> Find(const NameIndex& index, const SearchQuery& query) const;
@@ -58,7 +58,7 @@ class PlayerSearch {
   }
 
  private:
-  std::string codePage_;
+  int codePage_;
   CaseFold fold_;
 };
 

@@ -24,7 +24,10 @@ DataFolderContents ClassifyDataFolder(std::vector<std::string> fileNames) {
     const std::string original = entry.substr(entry.find('\0') + 1);
     if (!upper.starts_with("TEAM")) continue;
     if (original.starts_with("TEAM")) contents.hasTeamFiles = true;
-    if (std::string country = CountryOfFileName(upper); !country.empty()) contents.countries.push_back(country);
+    std::string country = CountryOfFileName(upper);
+    const bool listed = std::any_of(contents.countries.begin(), contents.countries.end(),
+                                    [&](const CountryFile& file) { return file.country == country; });
+    if (!country.empty() && !listed) contents.countries.push_back({std::move(country), original});
   }
   return contents;
 }

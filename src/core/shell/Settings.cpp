@@ -1,6 +1,7 @@
 #include "shell/Settings.h"
 
 #include "shell/ProfileFile.h"
+#include "text/CodePage.h"
 
 namespace drib {
 
@@ -11,6 +12,16 @@ std::string ReadSetting(const std::filesystem::path& programFolder, std::string_
 std::optional<IoError> WriteSetting(const std::filesystem::path& programFolder, std::string_view value,
                                     std::string_view section) {
   return WriteProfileString(programFolder / kSettingsFileName, section, "FILEPATH", value);
+}
+
+int ReadCodePageSetting(const std::filesystem::path& programFolder) {
+  const std::string value = ReadProfileString(programFolder / kSettingsFileName, kSettingsSection, kCodePageKey);
+  return ParseCodePage(value).value_or(kDefaultCodePageNumber);
+}
+
+std::optional<IoError> WriteCodePageSetting(const std::filesystem::path& programFolder, int codePage) {
+  return WriteProfileString(programFolder / kSettingsFileName, kSettingsSection, kCodePageKey,
+                            std::to_string(codePage));
 }
 
 }  // namespace drib

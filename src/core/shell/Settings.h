@@ -22,4 +22,10 @@ std::string ReadSetting(const std::filesystem::path& programFolder, std::string_
 std::optional<IoError> WriteSetting(const std::filesystem::path& programFolder, std::string_view value,
                                     std::string_view section);
 
+// The code page of the game's text fields: key "codepage" of the settings
+// section, read as ParseCodePage does; the default when missing or not offered.
+inline constexpr const char* kCodePageKey = "codepage";
+int ReadCodePageSetting(const std::filesystem::path& programFolder);
+std::optional<IoError> WriteCodePageSetting(const std::filesystem::path& programFolder, int codePage);
+
 }  // namespace drib

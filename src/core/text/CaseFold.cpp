@@ -48,7 +48,7 @@ char32_t Capital(char32_t cp) {
 
 }  // namespace
 
-CaseFold::CaseFold(const char* codePage) {
+CaseFold::CaseFold(int codePage) {
   std::map<char32_t, std::uint8_t> byteOf;
   std::array<char32_t, 256> codePoints{};
   for (int b = 0; b < 256; ++b) {

@@ -12,7 +12,7 @@ namespace drib {
 // that "müller" finds "MÜLLER" without converting each name.
 class CaseFold {
  public:
-  explicit CaseFold(const char* codePage);
+  explicit CaseFold(int codePage);
 
   std::uint8_t Fold(std::uint8_t byte) const { return table_[byte]; }
   std::string Fold(std::string_view raw) const;

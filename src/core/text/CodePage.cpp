@@ -2,104 +2,139 @@
 
 #include <iconv.h>
 
-#include <optional>
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <stdexcept>
+#include <unordered_map>
 
 namespace drib {
 namespace {
 
-class Converter {
- public:
-  Converter(const char* to, const char* from) : handle_(iconv_open(to, from)) {
-    if (handle_ == reinterpret_cast<iconv_t>(-1))
-      throw std::runtime_error(std::string("No conversion from ") + from + " to " + to);
-  }
-  ~Converter() { iconv_close(handle_); }
-  Converter(const Converter&) = delete;
-  Converter& operator=(const Converter&) = delete;
+constexpr char32_t kUndefinedHighBase = 0xF700;
 
-  // Converts one character's bytes; false when the character has no equivalent.
-  bool Convert(std::string_view in, std::string& out) {
-    iconv(handle_, nullptr, nullptr, nullptr, nullptr);
-    char buffer[16];
-    char* inPtr = const_cast<char*>(in.data());
-    std::size_t inLeft = in.size();
-    char* outPtr = buffer;
-    std::size_t outLeft = sizeof buffer;
-    if (iconv(handle_, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1) || inLeft != 0)
-      return false;
-    out.append(buffer, static_cast<std::size_t>(outPtr - buffer));
-    return true;
-  }
-
- private:
-  iconv_t handle_;
+// Each code page is read through iconv once into a table of its 256 bytes;
+// both directions then use that table, so they are exact inverses.
+struct ByteTable {
+  std::array<char32_t, 256> toUnicode{};
+  std::unordered_map<char32_t, unsigned char> fromUnicode;
 };
 
-std::size_t Utf8SequenceLength(unsigned char lead) {
-  if (lead < 0x80) return 1;
-  if ((lead & 0xE0) == 0xC0) return 2;
-  if ((lead & 0xF0) == 0xE0) return 3;
-  if ((lead & 0xF8) == 0xF0) return 4;
-  return 0;
+char32_t UndefinedByteCharacter(unsigned char byte) {
+  return byte >= 0x80 && byte <= 0x9F ? char32_t{byte} : kUndefinedHighBase + byte;
 }
 
-// A byte the code page leaves undefined stands for the control character of
-// the same number (as the system's own conversion does), so that every byte
-// survives a round trip through the display.
-void AppendControlCharacter(unsigned char byte, std::string& out) {
-  out.push_back(static_cast<char>(0xC0 | (byte >> 6)));
-  out.push_back(static_cast<char>(0x80 | (byte & 0x3F)));
+ByteTable BuildTable(int codePage) {
+  const std::string name = CodePageName(codePage);
+  const iconv_t handle = iconv_open("UTF-32LE", name.c_str());
+  if (handle == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("No conversion from " + name);
+  ByteTable table;
+  for (int b = 0; b < 256; ++b) {
+    iconv(handle, nullptr, nullptr, nullptr, nullptr);
+    char in = static_cast<char>(b);
+    unsigned char out[8];
+    char* inPtr = &in;
+    char* outPtr = reinterpret_cast<char*>(out);
+    std::size_t inLeft = 1, outLeft = sizeof out;
+    const bool defined = iconv(handle, &inPtr, &inLeft, &outPtr, &outLeft) != static_cast<std::size_t>(-1) &&
+                         inLeft == 0 && sizeof out - outLeft == 4;
+    const auto byte = static_cast<unsigned char>(b);
+    table.toUnicode[byte] = defined ? static_cast<char32_t>(out[0] | out[1] << 8 | out[2] << 16 | out[3] << 24)
+                                    : UndefinedByteCharacter(byte);
+  }
+  iconv_close(handle);
+  for (int b = 255; b >= 0; --b) table.fromUnicode[table.toUnicode[static_cast<std::size_t>(b)]] = static_cast<unsigned char>(b);
+  return table;
 }
 
-std::optional<char> ControlCharacterByte(std::string_view sequence) {
-  if (sequence.size() != 2 || static_cast<unsigned char>(sequence[0]) != 0xC2) return std::nullopt;
-  const auto second = static_cast<unsigned char>(sequence[1]);
-  if (second < 0x80 || second > 0x9F) return std::nullopt;
-  return static_cast<char>(second);
+const ByteTable& TableOf(int codePage) {
+  static std::mutex mutex;
+  static std::map<int, std::unique_ptr<ByteTable>> tables;
+  const std::lock_guard lock(mutex);
+  std::unique_ptr<ByteTable>& table = tables[codePage];
+  if (!table) table = std::make_unique<ByteTable>(BuildTable(codePage));
+  return *table;
+}
+
+void AppendUtf8(char32_t c, std::string& out) {
+  if (c < 0x80) {
+    out.push_back(static_cast<char>(c));
+  } else if (c < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  } else if (c < 0x10000) {
+    out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  }
+}
+
+// The character at the start of `utf8` and its length; length 0 for a byte
+// that starts no valid sequence.
+std::pair<char32_t, std::size_t> NextCharacter(std::string_view utf8) {
+  const auto lead = static_cast<unsigned char>(utf8[0]);
+  std::size_t length = 0;
+  char32_t c = 0;
+  if (lead < 0x80) return {lead, 1};
+  if ((lead & 0xE0) == 0xC0) length = 2, c = lead & 0x1F;
+  else if ((lead & 0xF0) == 0xE0) length = 3, c = lead & 0x0F;
+  else if ((lead & 0xF8) == 0xF0) length = 4, c = lead & 0x07;
+  if (length == 0 || length > utf8.size()) return {0, 0};
+  for (std::size_t i = 1; i < length; ++i) {
+    const auto next = static_cast<unsigned char>(utf8[i]);
+    if ((next & 0xC0) != 0x80) return {0, 0};
+    c = c << 6 | (next & 0x3F);
+  }
+  return {c, length};
 }
 
 }  // namespace
 
-std::string CodePageToUtf8(std::string_view raw, const char* codePage) {
-  Converter converter("UTF-8", codePage);
+std::optional<int> ParseCodePage(std::string_view setting) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  while (!setting.empty() && blank(setting.front())) setting.remove_prefix(1);
+  while (!setting.empty() && blank(setting.back())) setting.remove_suffix(1);
+  std::string text;
+  for (char c : setting) text.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+  for (std::string_view prefix : {"windows-", "cp"})
+    if (text.starts_with(prefix)) text.erase(0, prefix.size());
+  for (int number : kOfferedCodePages)
+    if (text == std::to_string(number)) return number;
+  return std::nullopt;
+}
+
+std::string CodePageToUtf8(std::string_view raw, int codePage) {
+  const ByteTable& table = TableOf(codePage);
   std::string out;
-  out.reserve(raw.size());
-  for (char c : raw) {
-    if (static_cast<unsigned char>(c) < 0x80) {
-      out.push_back(c);
-    } else if (!converter.Convert(std::string_view(&c, 1), out)) {
-      AppendControlCharacter(static_cast<unsigned char>(c), out);
-    }
-  }
+  out.reserve(raw.size() * 2);
+  for (char c : raw) AppendUtf8(table.toUnicode[static_cast<unsigned char>(c)], out);
   return out;
 }
 
-std::string Utf8ToCodePage(std::string_view utf8, const char* codePage) {
-  Converter converter(codePage, "UTF-8");
+std::string Utf8ToCodePage(std::string_view utf8, int codePage) {
+  const ByteTable& table = TableOf(codePage);
   std::string out;
   out.reserve(utf8.size());
-  for (std::size_t i = 0; i < utf8.size();) {
-    const std::size_t length = Utf8SequenceLength(static_cast<unsigned char>(utf8[i]));
-    if (length == 0 || i + length > utf8.size()) {
-      ++i;
+  while (!utf8.empty()) {
+    const auto [c, length] = NextCharacter(utf8);
+    if (length == 0) {
+      utf8.remove_prefix(1);
       continue;
     }
-    if (length == 1) {
-      out.push_back(utf8[i]);
-    } else if (!converter.Convert(utf8.substr(i, length), out)) {
-      out.push_back(ControlCharacterByte(utf8.substr(i, length)).value_or('?'));
-    }
-    i += length;
+    const auto found = table.fromUnicode.find(c);
+    out.push_back(found == table.fromUnicode.end() ? '?' : static_cast<char>(found->second));
+    utf8.remove_prefix(length);
   }
   return out;
 }
 
-bool IsKnownCodePage(const char* codePage) {
-  const iconv_t handle = iconv_open("UTF-8", codePage);
-  if (handle == reinterpret_cast<iconv_t>(-1)) return false;
-  iconv_close(handle);
-  return true;
-}
+std::string CodePageName(int codePage) { return "WINDOWS-" + std::to_string(codePage); }
 
 }  // namespace drib

@@ -6,6 +6,7 @@
 #include "exchange/CsvImport.h"
 #include "exchange/MainWindowAccess.h"
 #include "exchange/RosterCommands.h"
+#include "shell/Controls.h"
 #include "shell/FileDialogs.h"
 #include "shell/TextConvert.h"
 #include "shell/frmMain.h"
@@ -22,7 +23,7 @@ void ImportCsvFile(frmMain* window) {
   if (path.isEmpty()) return;
   const drib::Expected<drib::Bytes> file = drib::ReadWholeFile(ToPath(path));
   if (!file) return RefuseFile(window, path, QString::fromStdString(file.error().reason));
-  const auto read = drib::ReadCsvImport(file.value(), drib::kDefaultCodePage);
+  const auto read = drib::ReadCsvImport(file.value(), TextCodePage());
   if (const auto* refusal = std::get_if<drib::CsvRefusal>(&read)) {
     const QString where = refusal->line ? QString("line %1: ").arg(refusal->line) : QString();
     return RefuseFile(window, path, where + QString::fromStdString(refusal->reason));
@@ -35,9 +36,9 @@ void ImportCsvFile(frmMain* window) {
     auto* nationality = NamedControl<QComboBox>(window, RowControlName("cmbNat", k));
     auto* position = NamedControl<QComboBox>(window, RowControlName("cmbPst", k));
     if (!number || !name || !nationality || !position) return;
-    number->setText(FromCodePage(row.number));
-    name->setText(FromCodePage(row.name).toUpper());
-    nationality->setCurrentIndex(drib::NationalityCode(row.nationality));
-    position->setCurrentIndex(drib::PositionCode(row.position));
+    SetBoxText(number, FromCodePage(row.number));
+    SetBoxText(name, FromCodePage(row.name).toUpper());
+    SelectListIndex(nationality, drib::NationalityCode(row.nationality));
+    SelectListIndex(position, drib::PositionCode(row.position));
   }
 }

@@ -30,7 +30,7 @@ void ExportHtmlRoster(frmMain* window) {
                                          TextOf(window, RowControlName("cmbNat", r))};
   const QString teamName = NamedControl<QLineEdit>(window, "txtTeam")->text();
   const std::string page = drib::HtmlRosterPage(ToCodePage(teamName), TextOf(window, "txtCoach"), rows,
-                                                QString(drib::kDefaultCodePage).toLower().toStdString());
+                                                QString::fromStdString(drib::CodePageName(TextCodePage())).toLower().toStdString());
   const QString fileName = QString::fromStdString(drib::SafeFileName(teamName.toStdString())) + ".html";
   const QString path = QDir(AppInfo::ProgramFolder()).filePath(fileName);
   if (const auto error = drib::WriteFileAtomically(ToPath(path), drib::Bytes(page.begin(), page.end())))

@@ -32,7 +32,7 @@ QString CountryText(const drib::folder::FolderFile& file) {
 }  // namespace
 
 frmFindPlayer::frmFindPlayer(QWidget* mainWindow)
-    : QWidget(mainWindow, Qt::Window), search_(drib::kDefaultCodePage) {
+    : QWidget(mainWindow, Qt::Window), search_(TextCodePage()) {
   setObjectName("frmFindPlayer");
   setWindowTitle("Find Player");
   setAttribute(Qt::WA_DeleteOnClose, false);

@@ -2,9 +2,19 @@
 
 #include "text/CodePage.h"
 
-QString FromCodePage(const std::string& raw) { return QString::fromStdString(drib::CodePageToUtf8(raw)); }
+namespace {
+int textCodePage = drib::kDefaultCodePageNumber;
+}
 
-std::string ToCodePage(const QString& text) { return drib::Utf8ToCodePage(text.toStdString()); }
+void SetTextCodePage(int codePage) { textCodePage = codePage; }
+
+int TextCodePage() { return textCodePage; }
+
+QString FromCodePage(const std::string& raw) {
+  return QString::fromStdString(drib::CodePageToUtf8(raw, textCodePage));
+}
+
+std::string ToCodePage(const QString& text) { return drib::Utf8ToCodePage(text.toStdString(), textCodePage); }
 
 std::filesystem::path ToPath(const QString& path) {
 #ifdef _WIN32

@@ -9,6 +9,7 @@
 
 #include "exchange/ExchangeCommands.h"
 #include "exeedit/ExeEditorMenu.h"
+#include "editing/GridEditor.h"
 #include "shell/AppInfo.h"
 #include "shell/Settings.h"
 #include "shell/TextConvert.h"
@@ -44,6 +45,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
   dataFolderPath = Setting(drib::kSettingsSection);
   pcExePath = Setting(drib::kPcExeSection);
   amigaExePath = Setting(drib::kAmigaExeSection);
+  SetTextCodePage(drib::ReadCodePageSetting(ToPath(AppInfo::ProgramFolder())));
   FillLists();
   ConnectHandlers();
   AttachTeamIndex(this);
@@ -79,30 +81,15 @@ void frmMain::ConnectHandlers() {
   connect(mnuAbout, &QAction::triggered, this, &frmMain::ShowAbout);
   connect(mnuFindPlayer, &QAction::triggered, this, &frmMain::ShowFindPlayer);
 
-  connect(cmbNTEAMS, &QComboBox::currentIndexChanged, this, &frmMain::OpenCountryFile);
-  connect(cmbTeams, &QComboBox::currentIndexChanged, this, &frmMain::ShowTeam);
-
-  connect(txtTeam, &QLineEdit::textChanged, this, [this](const QString& text) {
-    if (drib::TeamRecord* team = teamFileLoaded_ ? CurrentTeam() : nullptr) team->setTeamName(ToCodePage(text));
-  });
-  connect(txtCoach, &QLineEdit::textChanged, this, [this](const QString& text) {
-    if (drib::TeamRecord* team = teamFileLoaded_ ? CurrentTeam() : nullptr) team->setCoachName(ToCodePage(text));
-  });
-  connect(cmbDiv, &QComboBox::currentIndexChanged, this, [this](int index) {
-    drib::TeamRecord* team = teamFileLoaded_ ? CurrentTeam() : nullptr;
-    if (team && index >= 0) team->setDivision(static_cast<std::uint8_t>(index));
-  });
-  connect(chkMid, &QCheckBox::toggled, this, [this](bool checked) { defenderMidfield_ = checked; });
-  for (int r = 0; r < kRows; ++r) ConnectRowHandlers(r);
+  connect(cmbNTEAMS, &QComboBox::activated, this, &frmMain::OpenCountryFile);
+  connect(cmbTeams, &QComboBox::activated, this, &frmMain::ShowTeam);
+  new GridEditor(rows_, {txtTeam, txtCoach, cmbDiv, chkMid},
+                 {teamFileLoaded_, gridFilling_, rowFaces_, defenderMidfield_, showSerial_, [this] { return CurrentTeam(); }},
+                 this);
   ConnectExecutableEditors(this);
 }
 
 drib::TeamRecord* frmMain::CurrentTeam() {
   if (currentTeamIndex_ < 0 || static_cast<std::size_t>(currentTeamIndex_) >= teamFile_.teams.size()) return nullptr;
   return &teamFile_.teams[static_cast<std::size_t>(currentTeamIndex_)];
-}
-
-drib::PlayerRecord* frmMain::CurrentPlayer(int r) {
-  drib::TeamRecord* team = CurrentTeam();
-  return team ? &team->players[static_cast<std::size_t>(r)] : nullptr;
 }

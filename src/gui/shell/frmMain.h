@@ -2,7 +2,9 @@
 
 #include <QMainWindow>
 #include <array>
+#include <functional>
 
+#include "editing/GridRow.h"
 #include "teamdata/TeamFile.h"
 
 class QAction;
@@ -18,22 +20,6 @@ class frmFindPlayer;
 class CalculatorColumn;
 class FaceColumn;
 class KitPanel;
-
-// The controls of one player row of the grid.
-struct GridRow {
-  QLabel* picFace = nullptr;
-  QLineEdit* txtNum = nullptr;
-  QLineEdit* txtPlayer = nullptr;
-  QComboBox* cmbPst = nullptr;
-  QComboBox* cmbNat = nullptr;
-  std::array<QLineEdit*, 7> skills{};  // txtP, txtV, txtH, txtT, txtC, txtS, txtF
-  QComboBox* cmbVal = nullptr;         // rows 0 and 1
-  QLineEdit* txtVal = nullptr;         // rows 2..15
-  QLabel* picStar = nullptr;
-  QLineEdit* txt3B = nullptr;     // rows 2..15
-  QComboBox* cmbClass = nullptr;  // rows 2..15
-  QPushButton* cmdCalc = nullptr; // rows 2..15
-};
 
 // The editor's main window: menus, the country and team lists, one team on show.
 class frmMain : public QMainWindow {
@@ -70,7 +56,7 @@ class frmMain : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  static constexpr int kRows = 16;
+  static constexpr int kRows = kGridRows;
 
   void BuildLayout();
   void BuildMenus();
@@ -85,7 +71,6 @@ class frmMain : public QMainWindow {
   void ConnectHandlers();
   void CreateEditingPanels();
   void DrawTeamRating();
-  void ConnectRowHandlers(int r);
 
   void OpenDataFolder();
   void OpenCountryFile(int index);
@@ -95,16 +80,12 @@ class frmMain : public QMainWindow {
   void CloseDown();
 
   void ShowTeamFile();
+  bool ShowPlayerRow(int r, drib::PlayerRecord player, const std::function<bool()>& stillShowing);
   void ShowLogo();
   void DrawFace(int r);
-  void DrawStars(int r, int starRow);
   void ClearTeamFile();
   void EnableAfterOpening(bool byCountry);
 
-  drib::PlayerRecord* CurrentPlayer(int r);
-  void OnSkillChanged(int r, int skill);
-  void OnShirtNumberChanged(int r);
-  void OnValueLabelChanged(int r, const QString& label);
 
   void ShowFileError(const QString& what, const QString& path, const QString& reason);
 
@@ -115,7 +96,6 @@ class frmMain : public QMainWindow {
   // The open team file and where it came from.
   drib::TeamFile teamFile_;
   QString sourcePath_;
-  QString countryFileName_;
   bool teamFileLoaded_ = false;
   bool gridFilling_ = false;
   bool dataFolderOpened_ = false;
@@ -123,6 +103,9 @@ class frmMain : public QMainWindow {
   std::array<int, kRows> rowFaces_{};
   int menuRow_ = -1;
   bool defenderMidfield_ = false;
+  // Counts every team put on show and every change of the team file, so that
+  // code that let window events run can tell whether its team is still shown.
+  unsigned showSerial_ = 0;
 
   // Menus.
   QAction* mnuOpen = nullptr;

@@ -24,6 +24,7 @@ void frmMain::ShowFileError(const QString& what, const QString& path, const QStr
 }
 
 void frmMain::ClearTeamFile() {
+  ++showSerial_;
   teamFile_ = {};
   sourcePath_.clear();
   teamFileLoaded_ = false;
@@ -53,7 +54,9 @@ void frmMain::ReadDataFolder() {
       const drib::DataFolderContents contents = drib::ClassifyDataFolder(std::move(names));
       {
         const QSignalBlocker blocker(cmbNTEAMS);
-        for (const std::string& country : contents.countries) cmbNTEAMS->addItem(QString::fromStdString(country));
+        // Each country keeps the name of its file as the folder spells it.
+        for (const drib::CountryFile& file : contents.countries)
+          cmbNTEAMS->addItem(QString::fromStdString(file.country), QString::fromStdString(file.fileName));
         cmbNTEAMS->setCurrentIndex(-1);
       }
       if (contents.hasTeamFiles) {
@@ -70,8 +73,7 @@ void frmMain::ReadDataFolder() {
 void frmMain::OpenCountryFile(int index) {
   if (index < 0) return;
   cmbNTEAMS->setEnabled(false);
-  countryFileName_ = QString::fromStdString(drib::FileNameOfCountry(cmbNTEAMS->itemText(index).toStdString()));
-  LoadTeamFile(dataFolderPath + countryFileName_, true);
+  LoadTeamFile(dataFolderPath + cmbNTEAMS->itemData(index).toString(), true);
   for (QWidget* button : {static_cast<QWidget*>(cmdLoadIndex), static_cast<QWidget*>(cmdSave)})
     button->setEnabled(true);
   mnuSave->setEnabled(true);
@@ -115,6 +117,7 @@ void frmMain::LoadTeamFile(const QString& fullPath, bool byCountry) {
     }
     return;
   }
+  ++showSerial_;
   teamFile_ = read.value().file;
   sourcePath_ = fullPath;
   teamFileLoaded_ = !teamFile_.teams.empty();
@@ -147,4 +150,5 @@ void frmMain::CloseDown() {
   drib::WriteSetting(folder, dataFolderPath.toLocal8Bit().toStdString(), drib::kSettingsSection);
   if (!pcExePath.isEmpty()) drib::WriteSetting(folder, pcExePath.toLocal8Bit().toStdString(), drib::kPcExeSection);
   drib::WriteSetting(folder, amigaExePath.toLocal8Bit().toStdString(), drib::kAmigaExeSection);
+  drib::WriteCodePageSetting(folder, TextCodePage());
 }

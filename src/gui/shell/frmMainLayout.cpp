@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "shell/Controls.h"
 #include "shell/frmMain.h"
 #include "teamdata/PlayerRecord.h"
 
@@ -65,10 +66,12 @@ Widget* Bold(Widget* widget) {
   return widget;
 }
 
-QLineEdit* Box(QWidget* parent, const QString& name, const QRect& geometry, int maxLength = 32767,
+constexpr int kNoLimit = 32767;
+
+QLineEdit* Box(QWidget* parent, const QString& name, const QRect& geometry, int maxLength = kNoLimit,
                bool readOnly = false) {
   auto* box = Bold(Place(new QLineEdit(parent), name, geometry));
-  box->setMaxLength(maxLength);
+  if (maxLength < kNoLimit) LimitTyping(box, maxLength);
   box->setReadOnly(readOnly);
   return box;
 }

@@ -41,9 +41,10 @@ frmTact::frmTact(drib::TeamRecord& team, QWidget* owner) : QDialog(owner), team_
   lstIndex = Place(new QListWidget(this), "lstIndex", QRect(170, 10, 190, 280));
   lstIndex->viewport()->installEventFilter(this);
   // A change of selection chooses a place, by mouse or keyboard; a click on
-  // the row already selected chooses it again.
-  connect(lstIndex, &QListWidget::currentRowChanged, this, [this](int row) {
-    if (row >= 0) ChoosePlace(row);
+  // the row already selected chooses it again. (The list's current row alone
+  // moves when it takes the focus, which chooses nothing.)
+  connect(lstIndex, &QListWidget::itemSelectionChanged, this, [this] {
+    if (const int row = SelectedRow(); row >= 0) ChoosePlace(row);
   });
   connect(lstIndex, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
     const int row = lstIndex->row(item);
@@ -84,7 +85,7 @@ frmTact::frmTact(drib::TeamRecord& team, QWidget* owner) : QDialog(owner), team_
 
 bool frmTact::eventFilter(QObject* watched, QEvent* event) {
   if (watched == lstIndex->viewport() && event->type() == QEvent::MouseButtonPress)
-    rowBeforePress_ = lstIndex->currentRow();
+    rowBeforePress_ = SelectedRow();
   return QDialog::eventFilter(watched, event);
 }
 
@@ -93,8 +94,13 @@ void frmTact::FillPlaces() {
   lstIndex->clear();
   for (std::size_t place = 0; place < drib::kLineupPlaces; ++place)
     lstIndex->addItem(FromCodePage(drib::LineupRowText(team_, place)));
-  lstIndex->setCurrentRow(-1);
+  lstIndex->clearSelection();
   rowBeforePress_ = -1;
+}
+
+int frmTact::SelectedRow() const {
+  const QList<QListWidgetItem*> selected = lstIndex->selectedItems();
+  return selected.isEmpty() ? -1 : lstIndex->row(selected.first());
 }
 
 void frmTact::RedrawPitch() {

@@ -23,6 +23,7 @@ class frmTact : public QDialog {
 
  private:
   void FillPlaces();
+  int SelectedRow() const;
   void RedrawPitch();
   void ChoosePlace(int place);
   void ChooseFormation(int index);

@@ -41,7 +41,7 @@ TEST(CsvImport, SplitsLinesTheWayTheImportAlwaysHas) {
 TEST(CsvImport, ReadsTheFirstSixteenLinesWhateverTheirEnds) {
   for (const char* end : {"\r\n", "\r", "\n"}) {
     std::string text = SixteenLines("7;SMITH;ENG;M", end) + "this line is ignored\r\n";
-    const auto read = ReadCsvImport(FileOf(text), kDefaultCodePage);
+    const auto read = ReadCsvImport(FileOf(text), kDefaultCodePageNumber);
     ASSERT_TRUE(IsRows(read)) << end;
     for (const CsvRow& row : std::get<0>(read)) {
       EXPECT_EQ(row.number, "7");
@@ -53,7 +53,7 @@ TEST(CsvImport, ReadsTheFirstSixteenLinesWhateverTheirEnds) {
   // The last line needs no end.
   std::string unended = SixteenLines("1;A;ENG;G");
   unended.resize(unended.size() - 2);
-  EXPECT_TRUE(IsRows(ReadCsvImport(FileOf(unended), kDefaultCodePage)));
+  EXPECT_TRUE(IsRows(ReadCsvImport(FileOf(unended), kDefaultCodePageNumber)));
 }
 
 TEST(CsvImport, RefusesAFileThatCannotFillEveryRow) {
@@ -71,7 +71,7 @@ TEST(CsvImport, RefusesAFileThatCannotFillEveryRow) {
       {"a blank line", "\r\n" + SixteenLines("7;A;ENG;M"), 1},
   };
   for (const Case& c : cases) {
-    const auto read = ReadCsvImport(FileOf(c.text), kDefaultCodePage);
+    const auto read = ReadCsvImport(FileOf(c.text), kDefaultCodePageNumber);
     ASSERT_TRUE(std::holds_alternative<CsvRefusal>(read)) << c.name;
     EXPECT_EQ(std::get<CsvRefusal>(read).line, c.line) << c.name;
     EXPECT_FALSE(std::get<CsvRefusal>(read).reason.empty());
@@ -80,12 +80,12 @@ TEST(CsvImport, RefusesAFileThatCannotFillEveryRow) {
 
 TEST(CsvImport, AByteOrderMarkMeansUtf8) {
   const std::string text = "\xEF\xBB\xBF" + SixteenLines("7;M\xC3\x9CLLER;GER;D");
-  const auto read = ReadCsvImport(FileOf(text), kDefaultCodePage);
+  const auto read = ReadCsvImport(FileOf(text), kDefaultCodePageNumber);
   ASSERT_TRUE(IsRows(read));
   EXPECT_EQ(std::get<0>(read)[0].number, "7");
   EXPECT_EQ(std::get<0>(read)[0].name, "M\xDCLLER");  // Ü in the code page
 
-  const auto plain = ReadCsvImport(FileOf(SixteenLines("7;M\xDCLLER;GER;D")), kDefaultCodePage);
+  const auto plain = ReadCsvImport(FileOf(SixteenLines("7;M\xDCLLER;GER;D")), kDefaultCodePageNumber);
   EXPECT_EQ(std::get<0>(plain)[15].name, "M\xDCLLER");
 }
 

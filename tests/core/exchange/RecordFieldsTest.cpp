@@ -25,7 +25,7 @@ TEST(RecordFields, NameEveryByteOnce) {
 }
 
 TEST(TextForm, PlainOnlyWhenTheTextGivesBackTheBytes) {
-  const TextForm text("WINDOWS-1252");
+  const TextForm text(1252);
   const struct {
     std::vector<std::uint8_t> field;
     bool plain;
@@ -42,13 +42,13 @@ TEST(TextForm, PlainOnlyWhenTheTextGivesBackTheBytes) {
 }
 
 TEST(TextForm, EncodeFillsWithZerosAndRefusesWhatDoesNotFit) {
-  const TextForm text("WINDOWS-1252");
+  const TextForm text(1252);
   EXPECT_EQ(std::get<std::string>(text.Encode("M\xC3\x9C", 4)), std::string("M\xDC\0\0", 4));
   EXPECT_EQ(std::get<std::string>(text.Encode("ABCD", 4)), "ABCD");
   EXPECT_TRUE(std::holds_alternative<TextForm::Refusal>(text.Encode("ABCDE", 4)));
   EXPECT_TRUE(std::holds_alternative<TextForm::Refusal>(text.Encode("\xE4\xB8\xAD", 4)));
   // Another code page holds other letters: Cyrillic in WINDOWS-1251.
-  const TextForm cyrillic("WINDOWS-1251");
+  const TextForm cyrillic(1251);
   EXPECT_EQ(std::get<std::string>(cyrillic.Encode("\xD0\x98", 2)), std::string("\xC8\0", 2));  // И
 }
 

@@ -22,14 +22,14 @@ TEST(PlayerSearch, FindsTeamsThenTheirPlayersInFileOrder) {
   std::vector<FolderFile> files = {FileOf({{"KESTOW CITY", "ALAN KESTER", "BO"}, {"UPWELL", "KES"}}),
                                    FileOf({{"KESTOW TOWN", "KES"}}, true),  // packed: not searched
                                    FileOf({{"X", "", "", "kestrel"}})};
-  const PlayerSearch search("WINDOWS-1252");
+  const PlayerSearch search(1252);
   const std::vector<SearchHit> hits = search.Find(files, {"Kes", {}, {}});
   EXPECT_EQ(hits, (std::vector<SearchHit>{{0, 0, std::nullopt}, {0, 0, 0}, {0, 1, 0}, {2, 0, 2}}));
 }
 
 TEST(PlayerSearch, ANameMatchingTwiceIsOneHitAndNoMatchSpansTwoNames) {
   const std::vector<FolderFile> files = {FileOf({{"BANANA", "XA", "BX", "ANNA"}})};
-  const PlayerSearch search("WINDOWS-1252");
+  const PlayerSearch search(1252);
   EXPECT_EQ(search.Find(files, {"an", {}, {}}), (std::vector<SearchHit>{{0, 0, std::nullopt}, {0, 0, 2}}));
   EXPECT_TRUE(search.Find(files, {"AB", {}, {}}).empty());
   EXPECT_TRUE(search.Find(files, {std::string("A\0B", 3), {}, {}}).empty());
@@ -43,7 +43,7 @@ TEST(PlayerSearch, FiltersApplyToPlayersOnlyAndAFacelessByteCountsAsItsPosition)
   team.players[1].setNationality(8);
   team.players[1].setPositionFace(0xE4);  // no face: the editor shows position 0, G
   team.players[2].setNationality(12);
-  const PlayerSearch search("WINDOWS-1252");
+  const PlayerSearch search(1252);
   EXPECT_EQ(search.Find(files, {"", 8, {}}), (std::vector<SearchHit>{{0, 0, 0}, {0, 0, 1}}));
   EXPECT_EQ(search.Find(files, {"", 8, 7}), (std::vector<SearchHit>{{0, 0, 0}}));
   EXPECT_EQ(search.Find(files, {"", {}, 0}).size(), 15u);  // THREE and the twelve empty rows are G too

@@ -7,10 +7,16 @@ namespace {
 
 using Countries = std::vector<std::string>;
 
+Countries NamesOf(const DataFolderContents& contents) {
+  Countries names;
+  for (const CountryFile& file : contents.countries) names.push_back(file.country);
+  return names;
+}
+
 TEST(ClassifyDataFolder, ListsKnownCountriesInFileNumberOrder) {
   const DataFolderContents contents =
       ClassifyDataFolder({"TEAM.074", "readme.txt", "TEAM.008", "TEAM.009", "TEAMS.DAT", "TEAM.013"});
-  EXPECT_EQ(contents.countries, (Countries{"ENGLAND", "FRANCE", "WORLD CUP"}));
+  EXPECT_EQ(NamesOf(contents), (Countries{"ENGLAND", "FRANCE", "WORLD CUP"}));
   EXPECT_TRUE(contents.hasTeamFiles);
 }
 
@@ -22,8 +28,23 @@ TEST(ClassifyDataFolder, UnknownTeamFilesStillMakeADataFolder) {
 
 TEST(ClassifyDataFolder, LowerCaseNamesAreListedButDoNotMakeADataFolder) {
   const DataFolderContents contents = ClassifyDataFolder({"team.008", "Team.013"});
-  EXPECT_EQ(contents.countries, (Countries{"ENGLAND", "FRANCE"}));
+  EXPECT_EQ(contents.countries, (std::vector<CountryFile>{{"ENGLAND", "team.008"}, {"FRANCE", "Team.013"}}));
   EXPECT_FALSE(contents.hasTeamFiles);
+}
+
+TEST(ClassifyDataFolder, TwoSpellingsOfOneFileListTheCountryOnce) {
+  const struct {
+    std::vector<std::string> names;
+    std::string opened;
+  } cases[] = {
+      {{"team.008", "TEAM.008"}, "TEAM.008"},
+      {{"TEAM.008", "Team.008", "team.008"}, "TEAM.008"},
+      {{"team.008", "Team.008"}, "Team.008"},
+  };
+  for (const auto& c : cases) {
+    const DataFolderContents contents = ClassifyDataFolder(c.names);
+    EXPECT_EQ(contents.countries, (std::vector<CountryFile>{{"ENGLAND", c.opened}})) << c.names[0];
+  }
 }
 
 TEST(ClassifyDataFolder, EmptyFolder) {

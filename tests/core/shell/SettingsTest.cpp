@@ -99,6 +99,35 @@ TEST(WriteSetting, RefusesALineBreakAndLeavesTheFileAsItWas) {
   EXPECT_EQ(ReadSetting(dir.path(), kPcExeSection), "/pc/drb.exe");
 }
 
+TEST(CodePageSetting, ReadsAnOfferedCodePageOrTheDefault) {
+  const struct {
+    const char* content;
+    int codePage;
+  } cases[] = {
+      {"", 1252},
+      {"[settings]\r\nFILEPATH=/d/\r\n", 1252},
+      {"[settings]\r\nFILEPATH=/d/\r\ncodepage=1253\r\n", 1253},
+      {"[SETTINGS]\nCODEPAGE = cp1250\n", 1250},
+      {"[settings]\ncodepage=65001\n", 1252},
+      {"[other]\ncodepage=1251\n", 1252},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    if (*c.content) WriteText(dir / "config.ini", c.content);
+    EXPECT_EQ(ReadCodePageSetting(dir.path()), c.codePage) << c.content;
+  }
+}
+
+TEST(CodePageSetting, IsWrittenBesideTheFolderKey) {
+  TempDir dir;
+  WriteText(dir / "config.ini", "[settings]\r\nFILEPATH=/d/\r\n[AMIGA EXE Path]\r\nFILEPATH=\r\n");
+  ASSERT_EQ(WriteCodePageSetting(dir.path(), 1253), std::nullopt);
+  EXPECT_EQ(ReadText(dir / "config.ini"),
+            "[settings]\r\nFILEPATH=/d/\r\ncodepage=1253\r\n[AMIGA EXE Path]\r\nFILEPATH=\r\n");
+  EXPECT_EQ(ReadCodePageSetting(dir.path()), 1253);
+  EXPECT_EQ(ReadSetting(dir.path(), kSettingsSection), "/d/");
+}
+
 TEST(ProfileFile, RoundTripsCodePageBytes) {
   TempDir dir;
   const std::string value = "C:\\M\xDCLLER\\DATA\\";

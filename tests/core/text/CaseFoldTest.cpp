@@ -7,17 +7,17 @@ namespace {
 
 TEST(CaseFold, SmallLettersFindCapitalsInTheirCodePage) {
   const struct {
-    const char* codePage;
+    int codePage;
     std::string name, query;  // both in the code page
     bool found;
   } cases[] = {
-      {"WINDOWS-1252", "ALAN M\xDCLLER", "m\xFCller", true},   // ü finds Ü
-      {"WINDOWS-1252", "ALAN MULLER", "m\xFCller", false},     // but not U
-      {"WINDOWS-1252", "\x8A" "EFER", "\x9A" "ef", true},      // š finds Š
-      {"WINDOWS-1252", "ABC", "", true},
-      {"WINDOWS-1252", "", "", true},                          // an empty name holds the empty text
-      {"WINDOWS-1251", "\xC8\xC2\xC0\xCD", "\xE8\xE2", true},  // ив finds ИВ
-      {"WINDOWS-1253", "\xC1\xCB\xDD\xCE", "\xE1\xEB", true},  // αλ finds ΑΛ
+      {1252, "ALAN M\xDCLLER", "m\xFCller", true},   // ü finds Ü
+      {1252, "ALAN MULLER", "m\xFCller", false},     // but not U
+      {1252, "\x8A" "EFER", "\x9A" "ef", true},      // š finds Š
+      {1252, "ABC", "", true},
+      {1252, "", "", true},                          // an empty name holds the empty text
+      {1251, "\xC8\xC2\xC0\xCD", "\xE8\xE2", true},  // ив finds ИВ
+      {1253, "\xC1\xCB\xDD\xCE", "\xE1\xEB", true},  // αλ finds ΑΛ
   };
   for (const auto& c : cases) {
     const CaseFold fold(c.codePage);
@@ -26,7 +26,7 @@ TEST(CaseFold, SmallLettersFindCapitalsInTheirCodePage) {
 }
 
 TEST(CaseFold, BytesWithoutCaseStayThemselves) {
-  const CaseFold fold("WINDOWS-1252");
+  const CaseFold fold(1252);
   for (int b : {0, 0x31, 0x20, 0x81, 0xD7, 0xF7, 0xDF}) EXPECT_EQ(fold.Fold(static_cast<std::uint8_t>(b)), b) << b;
   EXPECT_EQ(fold.Fold(static_cast<std::uint8_t>(0xFF)), 0x9F);  // ÿ to Ÿ
 }

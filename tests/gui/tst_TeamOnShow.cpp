@@ -1,0 +1,182 @@
+// A team on show: its names in every code page, picking it again, files
+// spelled in any case, and commands that arrive while it is being shown.
+#include "GridTestSupport.h"
+
+using namespace gridtest;
+
+class TestTeamOnShow : public GridWindowTest {
+  Q_OBJECT
+
+ private slots:
+  void init() { Open(); }
+  void cleanup() { Close(); }
+
+  void capitalsWorkOnTheBytesOfTheChosenCodePage() {
+    QFile ini(program_->path() + "/config.ini");
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write("[settings]\r\ncodepage=1253\r\n");
+    ini.close();
+    drib::TeamFile file = drib::demo::MakeTeamFile(8, 1, 5);
+    // Bytes 1253 leaves undefined, between Greek capitals and small letters.
+    const std::string stored = "\xC1\xAA\xD2\xFF\xE1\x81";
+    file.teams[0].players[2].setPlayerName(stored);
+    file.teams[0].setCoachName("\xFF\xD2");
+    WriteTeamFile("TEAM.008", file);
+    OpenWindow();
+    OpenCountry("ENGLAND");
+    QCOMPARE(Box("txtPlayer_2")->text().size(), 6);
+
+    // Small alpha and final sigma: alpha's capital is 193, sigma's 210 (undefined, kept as that byte).
+    QLineEdit* name = Box("txtPlayer_2");
+    Focus(name);
+    QTest::keyClick(name, Qt::Key_End);
+    TypeCharacters(name, QString::fromUtf8("\xCE\xB1\xCF\x82"));
+    QCOMPARE(Player(2).playerName(), stored + "\xC1\xD2");
+    Find<QAction>(window_.get(), "mnuSave")->trigger();
+    const drib::TeamFile saved = Decode(ReadFile(DataFile("TEAM.008")));
+    QCOMPARE(saved.teams[0].players[2].playerName(), stored + "\xC1\xD2");
+    QCOMPARE(saved.teams[0].coachName(), std::string("\xFF\xD2"));
+
+    window_->close();
+    QVERIFY(QString::fromLatin1(ReadFile(program_->path() + "/config.ini")).contains("codepage=1253\r\n"));
+  }
+
+  // Showing a team writes its team and coach names back from their boxes;
+  // every byte 1..255 must come back as it was, in every code page offered.
+  void everyByteSurvivesAShowAndSave_data() {
+    QTest::addColumn<int>("codePage");
+    for (int codePage : drib::kOfferedCodePages) QTest::newRow(QByteArray::number(codePage)) << codePage;
+  }
+  void everyByteSurvivesAShowAndSave() {
+    QFETCH(int, codePage);
+    QFile ini(program_->path() + "/config.ini");
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write(QByteArray("[settings]\r\ncodepage=") + QByteArray::number(codePage) + "\r\n");
+    ini.close();
+    std::string all;
+    for (int b = 1; b < 256; ++b) all.push_back(static_cast<char>(b));
+    // Forty bytes a team: its name and its coach's.
+    const int teams = (static_cast<int>(all.size()) + 39) / 40;
+    drib::TeamFile file = drib::demo::MakeTeamFile(8, teams, 3);
+    for (int t = 0; t < teams; ++t) {
+      const std::string chunk = all.substr(static_cast<std::size_t>(t) * 40, 40);
+      file.teams[static_cast<std::size_t>(t)].setTeamName(chunk.substr(0, 16));
+      file.teams[static_cast<std::size_t>(t)].setCoachName(chunk.size() > 16 ? chunk.substr(16) : "");
+    }
+    WriteTeamFile("TEAM.008", file);
+    OpenWindow();
+    OpenCountry("ENGLAND");
+    for (int t = 0; t < teams; ++t) PickInList(List("cmbTeams"), t);
+    Find<QAction>(window_.get(), "mnuSave")->trigger();
+    const drib::TeamFile saved = Decode(ReadFile(DataFile("TEAM.008")));
+    for (int t = 0; t < teams; ++t) {
+      QCOMPARE(saved.teams[static_cast<std::size_t>(t)].teamName(), file.teams[static_cast<std::size_t>(t)].teamName());
+      QCOMPARE(saved.teams[static_cast<std::size_t>(t)].coachName(), file.teams[static_cast<std::size_t>(t)].coachName());
+    }
+  }
+
+  void pickingTheTeamOnShowShowsItAgain() {
+    OpenWindow();
+    OpenCountry("ENGLAND");
+    PickInList(List("cmbTeams"), 1);
+    TypeOver(Box("txtTeam"), "renamed");
+    QVERIFY(!window_->windowTitle().endsWith("RENAMED"));
+    PickInList(List("cmbTeams"), 1);
+    QCOMPARE(window_->windowTitle(), QString("Dribbledesk  Current Team : RENAMED"));
+    QCOMPARE(window_->currentTeamIndex(), 1);
+  }
+
+  void aCaseSensitiveFolderOpensTheFileAsSpelled() {
+    QVERIFY(QFile::rename(DataFile("TEAM.074"), DataFile("team.074")));
+    QVERIFY(QFile::copy(DataFile("TEAM.008"), DataFile("Team.008")));
+    OpenWindow();
+    window_->dataFolderPath = data_ + "/";
+    window_->ReadDataFolder();
+    QStringList countries;
+    for (int i = 0; i < List("cmbNTEAMS")->count(); ++i) countries << List("cmbNTEAMS")->itemText(i);
+    QCOMPARE(countries, (QStringList{"ENGLAND", "WORLD CUP"}));
+    PickInList(List("cmbNTEAMS"), 1);
+    QCOMPARE(window_->sourcePath(), DataFile("team.074"));
+    QCOMPARE(List("cmbTeams")->count(), 2);
+    PickInList(List("cmbNTEAMS"), 0);
+    QCOMPARE(window_->sourcePath(), DataFile("TEAM.008"));
+  }
+
+  // Ctrl+O typed ahead runs while the fill lets window events run; the folder
+  // dialog is cancelled and the folder read again, which empties the team file.
+  void aFolderReadInTheMiddleOfAFillEndsIt() {
+    OpenWindow();
+    window_->dataFolderPath = data_ + "/";
+    window_->ReadDataFolder();
+    bool fillingWhenAsked = false;
+    AnswerDialog([&](QDialog* dialog) {
+      fillingWhenAsked = !List("cmbTeams")->isEnabled();
+      dialog->reject();
+    });
+    QComboBox* countries = List("cmbNTEAMS");
+    countries->showPopup();
+    countries->view()->setCurrentIndex(countries->model()->index(0, 0));
+    QCoreApplication::postEvent(window_.get(), new QKeyEvent(QEvent::KeyPress, Qt::Key_O, Qt::ControlModifier));
+    QTest::keyClick(countries->view(), Qt::Key_Return);
+    QVERIFY(fillingWhenAsked);
+    QVERIFY(!window_->teamFileLoaded());
+    QVERIFY(window_->teamFile().teams.empty());
+    QCOMPARE(List("cmbTeams")->count(), 0);
+    QVERIFY(List("cmbTeams")->isEnabled());
+    TypeOver(Skill(1, 9), "7");  // the grid is no longer filling, and nothing is written
+    QVERIFY(window_->teamFile().teams.empty());
+  }
+
+  // Load Team File runs in the middle of a fill and opens another file: that
+  // file is shown whole, and the interrupted fill writes nothing into it.
+  void anotherFileOpenedInTheMiddleOfAFillIsShownWhole() {
+    OpenWindow();
+    window_->dataFolderPath = data_ + "/";
+    window_->ReadDataFolder();
+    const QString other = program_->path() + "/other.dat";
+    QVERIFY(QFile::copy(DataFile("TEAM.074"), other));
+    bool fillingWhenAsked = false;
+    AnswerFileDialog([&](QFileDialog* files) {
+      fillingWhenAsked = !List("cmbTeams")->isEnabled();
+      files->selectFile(other);
+      QMetaObject::invokeMethod(files, "accept");
+    });
+    QComboBox* countries = List("cmbNTEAMS");
+    countries->showPopup();
+    countries->view()->setCurrentIndex(countries->model()->index(0, 0));
+    QMetaObject::invokeMethod(Find<QAction>(window_.get(), "mnuLoadTfile"), "trigger", Qt::QueuedConnection);
+    QTest::keyClick(countries->view(), Qt::Key_Return);
+
+    QVERIFY(fillingWhenAsked);
+    QCOMPARE(window_->sourcePath(), other);
+    const drib::TeamFile expected = Decode(ReadFile(other));
+    QCOMPARE(window_->currentTeamIndex(), 0);
+    for (int r = 0; r < 16; ++r) {
+      const drib::PlayerRecord& want = expected.teams[0].players[static_cast<std::size_t>(r)];
+      QCOMPARE(ToCodePage(Box(QString("txtPlayer_%1").arg(r))->text()), want.playerName());
+      for (int k = 0; k < 7; ++k) QCOMPARE(Skill(k, r)->text().toInt(), want.skill(drib::kAllSkills[k]));
+      // Shown records keep every byte but the price of rows 2..15.
+      drib::PlayerRecord shown = Player(r);
+      shown.setValueIndex(want.valueIndex());
+      QCOMPARE(shown.bytes, want.bytes);
+    }
+    QVERIFY(List("cmbTeams")->isEnabled());
+  }
+
+  // A skill change lets window events run before it checks its box; a
+  // command emptying the team file then leaves it nothing to write.
+  void aSkillChangeOutlivesTheFileItWasFor() {
+    OpenWindow();
+    OpenCountry("ENGLAND");
+    AnswerDialog([](QDialog* dialog) { dialog->reject(); });
+    QLineEdit* box = Skill(2, 12);
+    Focus(box);
+    QCoreApplication::postEvent(window_.get(), new QKeyEvent(QEvent::KeyPress, Qt::Key_O, Qt::ControlModifier));
+    QTest::keyClick(box, Qt::Key_9);
+    QVERIFY(!window_->teamFileLoaded());
+    QVERIFY(window_->teamFile().teams.empty());
+  }
+};
+
+QTEST_MAIN(TestTeamOnShow)
+#include "tst_TeamOnShow.moc"
