@@ -29,7 +29,7 @@ std::vector<drib::folder::FolderFile> FullFolder() {
 }
 
 void BM_FindPlayerInFullFolder(benchmark::State& state) {
-  const drib::folder::PlayerSearch search(drib::kDefaultCodePage);
+  const drib::folder::PlayerSearch search(drib::kDefaultCodePageNumber);
   const drib::folder::NameIndex index = search.Index(FullFolder());
   const drib::folder::SearchQuery query{"m\xC3\xBCl", {}, {}};  // "mül", as typed
   std::size_t hits = 0;
@@ -43,7 +43,7 @@ void BM_FindPlayerInFullFolder(benchmark::State& state) {
 BENCHMARK(BM_FindPlayerInFullFolder)->Unit(benchmark::kMillisecond);
 
 void BM_FindPlayerWithFilters(benchmark::State& state) {
-  const drib::folder::PlayerSearch search(drib::kDefaultCodePage);
+  const drib::folder::PlayerSearch search(drib::kDefaultCodePageNumber);
   const drib::folder::NameIndex index = search.Index(FullFolder());
   const drib::folder::SearchQuery query{"a", 8, 7};  // ENG strikers with an A in their names
   for (auto _ : state) benchmark::DoNotOptimize(search.Find(index, query).size());
@@ -53,7 +53,7 @@ BENCHMARK(BM_FindPlayerWithFilters)->Unit(benchmark::kMillisecond);
 // What the window does once when it opens, after reading the files.
 void BM_IndexFullFolder(benchmark::State& state) {
   const std::vector<drib::folder::FolderFile> files = FullFolder();
-  const drib::folder::PlayerSearch search(drib::kDefaultCodePage);
+  const drib::folder::PlayerSearch search(drib::kDefaultCodePageNumber);
   for (auto _ : state) benchmark::DoNotOptimize(search.Index(files).names.size());
 }
 BENCHMARK(BM_IndexFullFolder)->Unit(benchmark::kMillisecond);

@@ -5,23 +5,15 @@
 #include <string>
 
 #include "common/FileIO.h"
+#include "editing/BmpHeader.h"
 
 namespace drib {
 namespace {
 
-constexpr std::size_t kFileHeaderSize = 14;
-constexpr std::size_t kInfoHeaderSize = 40;
-constexpr std::size_t kPaletteEntrySize = 4;
-constexpr std::uint32_t kUncompressed = 0;
+constexpr std::size_t kFileHeaderSize = kBmpFileHeaderSize;
+constexpr std::size_t kInfoHeaderSize = kBmpInfoHeaderSize;
+constexpr std::size_t kPaletteEntrySize = kBmpPaletteEntrySize;
 constexpr std::uint32_t kPixelsPerMetre = 2835;  // 72 dots per inch
-
-std::uint32_t U16At(const Bytes& bytes, std::size_t offset) {
-  return bytes[offset] | (bytes[offset + 1] << 8);
-}
-
-std::uint32_t U32At(const Bytes& bytes, std::size_t offset) {
-  return U16At(bytes, offset) | (U16At(bytes, offset + 2) << 16);
-}
 
 void PutU16(Bytes& bytes, std::uint32_t value) {
   bytes.push_back(static_cast<std::uint8_t>(value));
@@ -35,27 +27,25 @@ void PutU32(Bytes& bytes, std::uint32_t value) {
 
 std::uint64_t RowStride(std::uint64_t width) { return (width + 3) / 4 * 4; }
 
-IoError Refused(std::string reason) { return IoError{"", std::move(reason)}; }
+IoError Refused(std::string reason) { return BmpRefused(std::move(reason)); }
 
 }  // namespace
 
 Expected<Bmp8> DecodeBmp8(const Bytes& file) {
-  if (file.size() < kFileHeaderSize + kInfoHeaderSize || file[0] != 'B' || file[1] != 'M')
-    return Refused("It is not a Windows bitmap.");
-  const std::uint64_t pixelOffset = U32At(file, 10);
-  const std::uint64_t infoSize = U32At(file, 14);
-  const std::int64_t width = static_cast<std::int32_t>(U32At(file, 18));
-  const std::int64_t storedHeight = static_cast<std::int32_t>(U32At(file, 22));
-  const std::uint32_t bitsPerPixel = U16At(file, 28);
-  const std::uint32_t compression = U32At(file, 30);
-  const std::uint32_t colorsUsed = U32At(file, 46);
-  if (infoSize < kInfoHeaderSize) return Refused("The bitmap's information header is too short.");
+  const Expected<BmpHeader> read = ReadBmpHeader(file);
+  if (!read) return read.error();
+  const BmpHeader& header = read.value();
+  const std::uint64_t pixelOffset = header.pixelOffset;
+  const std::int64_t width = header.width;
+  const std::int64_t storedHeight = header.storedHeight;
+  const std::uint32_t bitsPerPixel = header.bitsPerPixel;
+  const std::uint64_t colorsUsed = header.colorsUsed;
   if (bitsPerPixel != 8) return Refused("The bitmap does not have 8 bits per pixel.");
-  if (compression != kUncompressed) return Refused("The bitmap is compressed.");
+  if (header.compression != kBmpUncompressed) return Refused("The bitmap is compressed.");
   if (width <= 0 || storedHeight == 0 || storedHeight == INT32_MIN) return Refused("The bitmap has no pixels.");
   if (colorsUsed > 256) return Refused("The bitmap's palette has more than 256 colours.");
 
-  const std::uint64_t paletteOffset = kFileHeaderSize + infoSize;
+  const std::uint64_t paletteOffset = header.paletteOffset();
   const std::size_t paletteSize = colorsUsed == 0 ? 256 : colorsUsed;
   if (paletteOffset + paletteSize * kPaletteEntrySize > file.size())
     return Refused("The bitmap's palette is cut off.");
@@ -111,7 +101,7 @@ Bytes EncodeBmp8(const Bmp8& image) {
   PutU32(file, static_cast<std::uint32_t>(image.height));
   PutU16(file, 1);  // planes
   PutU16(file, 8);  // bits per pixel
-  PutU32(file, kUncompressed);
+  PutU32(file, kBmpUncompressed);
   PutU32(file, static_cast<std::uint32_t>(pixelBytes));
   PutU32(file, kPixelsPerMetre);
   PutU32(file, kPixelsPerMetre);

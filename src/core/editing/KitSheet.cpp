@@ -6,25 +6,13 @@
 #include <string>
 
 #include "common/FileIO.h"
+#include "editing/BmpHeader.h"
 #include "editing/KitPalette.h"
 
 namespace drib {
 namespace {
 
-constexpr std::size_t kFileHeaderSize = 14;
-constexpr std::size_t kInfoHeaderSize = 40;
-constexpr std::size_t kPaletteEntrySize = 4;
-constexpr std::uint32_t kUncompressed = 0;
-
-std::uint32_t U16At(const Bytes& bytes, std::size_t offset) {
-  return bytes[offset] | (bytes[offset + 1] << 8);
-}
-
-std::uint32_t U32At(const Bytes& bytes, std::size_t offset) {
-  return U16At(bytes, offset) | (U16At(bytes, offset + 2) << 16);
-}
-
-IoError Refused(std::string reason) { return IoError{"", std::move(reason)}; }
+IoError Refused(std::string reason) { return BmpRefused(std::move(reason)); }
 
 bool IsPaletted(std::uint32_t bitsPerPixel) { return bitsPerPixel <= 8; }
 
@@ -50,21 +38,18 @@ Rgb PixelOf(const Bytes& file, std::uint64_t rowStart, std::uint64_t x, std::uin
 }  // namespace
 
 Expected<RgbImage> DecodeKitSheet(const Bytes& file) {
-  if (file.size() < kFileHeaderSize + kInfoHeaderSize || file[0] != 'B' || file[1] != 'M')
-    return Refused("It is not a Windows bitmap.");
-  const std::uint64_t pixelOffset = U32At(file, 10);
-  const std::uint64_t infoSize = U32At(file, 14);
-  const std::int64_t width = static_cast<std::int32_t>(U32At(file, 18));
-  const std::int64_t storedHeight = static_cast<std::int32_t>(U32At(file, 22));
-  const std::uint32_t bitsPerPixel = U16At(file, 28);
-  const std::uint32_t compression = U32At(file, 30);
-  const std::uint64_t colorsUsed = U32At(file, 46);
-  if (infoSize < kInfoHeaderSize) return Refused("The bitmap's information header is too short.");
+  const Expected<BmpHeader> read = ReadBmpHeader(file);
+  if (!read) return read.error();
+  const BmpHeader& header = read.value();
+  const std::uint64_t pixelOffset = header.pixelOffset;
+  const std::int64_t width = header.width;
+  const std::int64_t storedHeight = header.storedHeight;
+  const std::uint32_t bitsPerPixel = header.bitsPerPixel;
   if (bitsPerPixel != 1 && bitsPerPixel != 4 && bitsPerPixel != 8 && bitsPerPixel != 24 && bitsPerPixel != 32)
     return Refused("The bitmap has " + std::to_string(bitsPerPixel) +
                    " bits per pixel; a kit sheet needs 1, 4, 8, 24 or 32.");
-  if (compression != kUncompressed) return Refused("The bitmap is compressed.");
-  const std::uint64_t height = storedHeight < 0 ? -storedHeight : storedHeight;
+  if (header.compression != kBmpUncompressed) return Refused("The bitmap is compressed.");
+  const std::uint64_t height = header.height();
   if (width != kKitSheetWidth || height < static_cast<std::uint64_t>(kKitHeight))
     return Refused("The bitmap is " + std::to_string(width) + " x " + std::to_string(height) +
                    " pixels; a kit sheet is " + std::to_string(kKitSheetWidth) + " pixels wide and at least " +
@@ -73,17 +58,16 @@ Expected<RgbImage> DecodeKitSheet(const Bytes& file) {
   std::vector<Rgb> palette;
   if (IsPaletted(bitsPerPixel)) {
     const std::uint64_t fullPalette = std::uint64_t{1} << bitsPerPixel;
-    const std::uint64_t entries = colorsUsed == 0 ? fullPalette : colorsUsed;
+    const std::uint64_t entries = header.colorsUsed == 0 ? fullPalette : header.colorsUsed;
     if (entries > fullPalette) return Refused("The bitmap's palette is longer than its bit depth allows.");
-    const std::uint64_t paletteOffset = kFileHeaderSize + infoSize;
-    if (paletteOffset + entries * kPaletteEntrySize > file.size()) return Refused("The bitmap's palette is cut off.");
+    const std::uint64_t paletteOffset = header.paletteOffset();
+    if (paletteOffset + entries * kBmpPaletteEntrySize > file.size()) return Refused("The bitmap's palette is cut off.");
     for (std::uint64_t i = 0; i < entries; ++i) {
-      const std::size_t entry = paletteOffset + i * kPaletteEntrySize;
+      const std::size_t entry = paletteOffset + i * kBmpPaletteEntrySize;
       palette.push_back({file[entry + 2], file[entry + 1], file[entry]});
     }
   }
-  // Each stored row is padded to a whole number of 4-byte words.
-  const std::uint64_t stride = (static_cast<std::uint64_t>(width) * bitsPerPixel + 31) / 32 * 4;
+  const std::uint64_t stride = header.stride();
   if (pixelOffset > file.size() || (file.size() - pixelOffset) / stride < height)
     return Refused("The bitmap's pixels are cut off.");
 
