@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Builds the core library and the dribble tool for 64-bit Windows with
+# Debian's MinGW-w64 compilers, into build-windows/ (dribble.exe in
+# build-windows/Dribbledesk/), so that code only one system understands is
+# caught on this one, then runs the Windows programs under Wine: dribble.exe
+# must start, and the Windows code-page conversion must give the reference
+# table's characters. Installs the compilers and Wine when they are missing;
+# non-zero on any error.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+BUILD_DIR=build-windows
+PACKAGES=(g++-mingw-w64-x86-64-posix nlohmann-json3-dev libcli11-dev wine64)
+
+missing=()
+for package in "${PACKAGES[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$package")
+  fi
+done
+if [ ${#missing[@]} -ne 0 ]; then
+  SUDO=""
+  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+  echo "Installing: ${missing[*]}"
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The header-only libraries come from the build machine's packages, copied
+# into a folder of their own: their package files name /usr/include, which
+# would put the Linux C headers before the Windows ones.
+HEADERS="$BUILD_DIR/host-headers"
+rm -rf "$HEADERS"
+mkdir -p "$HEADERS/include" "$HEADERS/share/cmake"
+cp -a /usr/include/nlohmann /usr/include/CLI "$HEADERS/include/"
+cp -a /usr/share/cmake/nlohmann_json /usr/share/cmake/CLI11 "$HEADERS/share/cmake/"
+
+cmake -S . -B "$BUILD_DIR" -G Ninja \
+  -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
+  -DCMAKE_BUILD_TYPE=Release \
+  -DDRIB_CORE_ONLY=ON \
+  -Dnlohmann_json_DIR="$PWD/$HEADERS/share/cmake/nlohmann_json" \
+  -DCLI11_DIR="$PWD/$HEADERS/share/cmake/CLI11" >/dev/null
+cmake --build "$BUILD_DIR" -j "$(nproc)"
+
+EXE="$BUILD_DIR/Dribbledesk/dribble.exe"
+file "$EXE" | grep -q "PE32+ executable" || { echo "$EXE is not a Windows program" >&2; exit 1; }
+echo "Built $EXE"
+
+# Wine keeps its Windows folder in the build folder, not in the user's home.
+export WINEPREFIX="$PWD/$BUILD_DIR/wine" WINEDEBUG=-all
+WINE=$(command -v wine64 || command -v wine || echo /usr/lib/wine/wine64)
+"$WINE" "$EXE" --help >"$BUILD_DIR/dribble-help.txt" 2>/dev/null
+grep -q "^Usage: dribble" "$BUILD_DIR/dribble-help.txt" || { echo "dribble.exe --help printed no usage" >&2; exit 1; }
+echo "dribble.exe runs under Wine"
+"$WINE" "$BUILD_DIR/tests/portable/codepage_check.exe" tests/data/codepages/characters.txt 2>&1 | tr -d '\r'
+exit "${PIPESTATUS[0]}"
