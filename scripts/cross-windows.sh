@@ -44,10 +44,12 @@ mkdir -p "$BUILD_DIR"
 export WINEPREFIX="$PWD/$BUILD_DIR/wine" WINEDEBUG=-all
 WINE=$(command -v wine64 || command -v wine || echo /usr/lib/wine/wine64)
 
+# -O2, as the Linux build: at -O3 GCC 12 warns of overlapping copies inside
+# std::string that cannot happen.
 cmake -S . -B "$BUILD_DIR" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
   -DCMAKE_CROSSCOMPILING_EMULATOR="$WINE" \
-  -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
   -DDRIB_CORE_ONLY=ON \
   -Dnlohmann_json_DIR="$PWD/$HEADERS/share/cmake/nlohmann_json" \
   -DCLI11_DIR="$PWD/$HEADERS/share/cmake/CLI11" >/dev/null
