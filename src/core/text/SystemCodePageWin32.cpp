@@ -12,9 +12,10 @@
 namespace drib {
 namespace {
 
-// Windows gives some bytes its code pages leave undefined a private-use
-// character of its own (0xAA of 1253 reads as U+F8F9); they count as
-// undefined here, so that such a byte reads the same as on other systems.
+// The code-page tables of Windows give some bytes that other converters
+// leave undefined a private-use character of their own (0xAA of 1253 reads
+// as U+F8F9); they count as undefined here, so that such a byte reads the
+// same as on other systems.
 bool IsPrivateUse(wchar_t c) { return c >= 0xE000 && c <= 0xF8FF; }
 
 }  // namespace
