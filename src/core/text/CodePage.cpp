@@ -1,22 +1,22 @@
 #include "text/CodePage.h"
 
-#include <iconv.h>
-
 #include <algorithm>
 #include <cctype>
 #include <map>
 #include <memory>
 #include <mutex>
-#include <stdexcept>
 #include <unordered_map>
+
+#include "text/SystemCodePage.h"
 
 namespace drib {
 namespace {
 
 constexpr char32_t kUndefinedHighBase = 0xF700;
 
-// Each code page is read through iconv once into a table of its 256 bytes;
-// both directions then use that table, so they are exact inverses.
+// Each code page is read through the system's converter once into a table of
+// its 256 bytes; both directions then use that table, so they are exact
+// inverses.
 struct ByteTable {
   std::array<char32_t, 256> toUnicode{};
   std::unordered_map<char32_t, unsigned char> fromUnicode;
@@ -27,24 +27,12 @@ char32_t UndefinedByteCharacter(unsigned char byte) {
 }
 
 ByteTable BuildTable(int codePage) {
-  const std::string name = CodePageName(codePage);
-  const iconv_t handle = iconv_open("UTF-32LE", name.c_str());
-  if (handle == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("No conversion from " + name);
+  const CodePageCharacters characters = ReadSystemCodePage(codePage);
   ByteTable table;
   for (int b = 0; b < 256; ++b) {
-    iconv(handle, nullptr, nullptr, nullptr, nullptr);
-    char in = static_cast<char>(b);
-    unsigned char out[8];
-    char* inPtr = &in;
-    char* outPtr = reinterpret_cast<char*>(out);
-    std::size_t inLeft = 1, outLeft = sizeof out;
-    const bool defined = iconv(handle, &inPtr, &inLeft, &outPtr, &outLeft) != static_cast<std::size_t>(-1) &&
-                         inLeft == 0 && sizeof out - outLeft == 4;
     const auto byte = static_cast<unsigned char>(b);
-    table.toUnicode[byte] = defined ? static_cast<char32_t>(out[0] | out[1] << 8 | out[2] << 16 | out[3] << 24)
-                                    : UndefinedByteCharacter(byte);
+    table.toUnicode[byte] = characters[byte].value_or(UndefinedByteCharacter(byte));
   }
-  iconv_close(handle);
   for (int b = 255; b >= 0; --b) table.fromUnicode[table.toUnicode[static_cast<std::size_t>(b)]] = static_cast<unsigned char>(b);
   return table;
 }

@@ -17,8 +17,8 @@ inline constexpr std::array<int, 6> kOfferedCodePages = {1250, 1251, 1252, 1253,
 std::optional<int> ParseCodePage(std::string_view setting);
 
 // Code-page bytes to UTF-8 (the code page by its number, converted through
-// iconv), one character per byte. Every byte survives the
-// way back: a byte the code page leaves undefined becomes a character no
+// the system's own converter), one character per byte. Every byte survives
+// the way back: a byte the code page leaves undefined becomes a character no
 // defined byte gives, and converts back to that byte:
 //   0x80..0x9F: the control character of the same number (U+0080..U+009F),
 //               as the system's own conversion does for such bytes;

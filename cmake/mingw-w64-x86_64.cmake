@@ -1,0 +1,23 @@
+# Builds for 64-bit Windows with Debian's MinGW-w64 compilers (the POSIX
+# thread model, which std::thread and std::mutex need):
+#   cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DDRIB_CORE_ONLY=ON
+# Libraries are looked up in the MinGW tree only, never among the build
+# machine's own, whose headers would shadow the Windows ones. Header-only
+# packages of the build machine are used through copies: see
+# scripts/cross-windows.sh.
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+
+set(DRIB_MINGW_TRIPLET x86_64-w64-mingw32)
+set(CMAKE_C_COMPILER ${DRIB_MINGW_TRIPLET}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${DRIB_MINGW_TRIPLET}-g++-posix)
+set(CMAKE_RC_COMPILER ${DRIB_MINGW_TRIPLET}-windres)
+
+set(CMAKE_FIND_ROOT_PATH /usr/${DRIB_MINGW_TRIPLET})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+# The program runs without the compiler's DLLs beside it.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
