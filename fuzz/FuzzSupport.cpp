@@ -1,7 +1,7 @@
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
-#include <iterator>
 
 #include "FuzzCheck.h"
 
@@ -37,8 +37,12 @@ void PutFile(const std::filesystem::path& path, const Bytes& bytes) {
 }
 
 Bytes GetFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  Bytes bytes(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)));
+  in.seekg(0);
+  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  if (!in && !bytes.empty()) throw std::runtime_error("cannot read " + path.string());
+  return bytes;
 }
 
 }  // namespace drib::fuzz

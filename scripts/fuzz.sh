@@ -19,6 +19,10 @@ if [ ${#targets[@]} -eq 0 ]; then
   for seeds in fuzz/corpus/*/; do targets+=("$(basename "$seeds")"); done
 fi
 
+# Several targets write scratch files and the program flushes every write to
+# disk; in memory that costs nothing, so the targets run many times faster.
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
+
 failed=()
 for name in "${targets[@]}"; do
   mkdir -p "$build/corpus/$name" "$build/findings/$name"
