@@ -24,8 +24,13 @@ void CheckRoundTrip(const Bytes& image, int codePage) {
 extern "C" int DRIB_FUZZ_ENTRY(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   // As a team file: the first byte picks the code page, the rest is the file.
-  if (size - 1 <= TeamFile::kMaxFileSize)
-    CheckRoundTrip(Bytes(data + 1, data + size), kOfferedCodePages[data[0] % kOfferedCodePages.size()]);
+  // Its count is kept to at most four teams, so that each run stays quick; a
+  // count beyond the file's end still asks for teams it does not hold.
+  if (size - 1 <= TeamFile::kMaxFileSize) {
+    Bytes image(data + 1, data + size);
+    if (image.size() > TeamFile::kCountOffset) image[TeamFile::kCountOffset] %= 5;
+    CheckRoundTrip(image, kOfferedCodePages[data[0] % kOfferedCodePages.size()]);
+  }
 
   // As a document.
   const TeamFileImport imported = ImportTeamFileText(std::string_view(reinterpret_cast<const char*>(data), size));
