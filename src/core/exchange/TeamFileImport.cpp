@@ -49,7 +49,8 @@ class Reader {
       Problem(path, "must be an object with the fields " + Join(names));
       return false;
     }
-    for (const auto& [key, value] : json.items()) {
+    for (const auto& item : json.items()) {
+      const std::string& key = item.key();
       const auto known = [&key](std::string_view name) { return name == key; };
       if (std::none_of(names.begin(), names.end(), known) && std::none_of(optional.begin(), optional.end(), known))
         Problem(Member(path, key), "is not a field here");

@@ -52,7 +52,7 @@ std::variant<std::string, TextForm::Refusal> TextForm::Encode(std::string_view u
         return Refusal{"the character \"" + std::string(character) + "\" has no byte in " + CodePageName(codePage_)};
       i += length;
     }
-    return Refusal{"does not convert to " + codePage_};
+    return Refusal{"does not convert to " + CodePageName(codePage_)};
   }
   if (raw.size() > width)
     return Refusal{"is " + std::to_string(raw.size()) + " characters long; the field holds " + std::to_string(width)};
