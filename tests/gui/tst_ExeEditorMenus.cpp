@@ -6,6 +6,8 @@
 #include <QtTest>
 #include <memory>
 
+#include <sys/stat.h>
+
 #include "ExeFixture.h"
 #include "GuiTestSupport.h"
 #include "Screenshot.h"
@@ -150,6 +152,11 @@ class TestExeEditorMenus : public QObject {
                                              << "read-only";
       QTest::addRow("%s, missing", action) << action << "missing"
                                            << "does not exist";
+      // Opening a pipe would wait for a writer; a device never ends.
+      QTest::addRow("%s, named pipe", action) << action << "pipe"
+                                              << "It is not a regular file.";
+      QTest::addRow("%s, device", action) << action << "device"
+                                          << "It is not a regular file.";
     }
   }
   void anExecutableTheEditorCannotUseIsRefused() {
@@ -163,7 +170,14 @@ class TestExeEditorMenus : public QObject {
     QString path = fixture_.MakeExecutable("broken", defect == "short" ? needed - 1 : needed);
     if (defect == "read-only") QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
     if (defect == "missing") path = fixture_.dir.path() + "/none";
-    const QByteArray before = ReadAll(path);
+    if (defect == "pipe") {
+      path = fixture_.dir.path() + "/pipe";
+      QFile::remove(path);
+      QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    }
+    if (defect == "device") path = "/dev/zero";
+    const bool special = defect == "pipe" || defect == "device";
+    const QByteArray before = special ? QByteArray() : ReadAll(path);  // reading a pipe would wait
 
     auto main = MainWindow(true, true);
     (amiga ? main->amigaExePath : main->pcExePath) = path;
@@ -173,7 +187,8 @@ class TestExeEditorMenus : public QObject {
     QCOMPARE(seen.size(), 1);
     QCOMPARE(seen[0].icon, QMessageBox::Critical);
     QVERIFY2(seen[0].text.contains(reason), qPrintable(seen[0].text));
-    QCOMPARE(ReadAll(path), before);
+    if (!special) QCOMPARE(ReadAll(path), before);
+    if (defect == "device") return;
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     QFile::remove(path);
   }

@@ -48,6 +48,8 @@ Expected<ExecutableFile> ExecutableFile::Open(const fs::path& path, Access acces
   std::error_code ec;
   if (path.empty() || !fs::exists(path, ec)) return Error(path, "The file does not exist.");
   if (fs::is_directory(path, ec)) return Error(path, "It is a folder, not a file.");
+  // Opening a named pipe would wait for a writer, and a device has no end.
+  if (!fs::is_regular_file(path, ec)) return Error(path, "It is not a regular file.");
   if (access == Access::ReadWrite && IsReadOnly(path))
     return Error(path, "The file is read-only, so it cannot be changed.");
   errno = 0;

@@ -18,7 +18,8 @@ class ExecutableFile {
  public:
   enum class Access { Read, ReadWrite };
 
-  // Refuses a missing file, a folder, a file that cannot be opened, a
+  // Refuses a missing file, a folder, anything else that is not a regular
+  // file (a named pipe, a device), a file that cannot be opened, a
   // read-only file when writing is asked for, and a file that does not reach
   // `lastPosition`, the last position the caller will use.
   static Expected<ExecutableFile> Open(const std::filesystem::path& path, Access access, Position lastPosition);

@@ -2,6 +2,13 @@
 
 #include <filesystem>
 
+#ifndef _WIN32
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
+#endif
+
 #include "MixedData.h"
 #include "exeedit/ExecutableFile.h"
 #include "support/TempDir.h"
@@ -63,12 +70,21 @@ TEST_F(ExecutableFileTest, RefusesFilesAnEditorCannotUse) {
   fs::create_directory(dir / "folder");
   const fs::path readOnly = dir / "DRIB2";
   WriteBytes(readOnly, original);
+#ifndef _WIN32
+  ASSERT_EQ(mkfifo((dir / "pipe").c_str(), 0600), 0);
+#endif
   fs::permissions(readOnly, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   for (const Case& c : {Case{"missing", dir / "none.exe", Access::Read, 1, "does not exist"},
                         Case{"no path", fs::path(), Access::Read, 1, "does not exist"},
                         Case{"folder", dir / "folder", Access::Read, 1, "folder"},
                         Case{"read-only", readOnly, Access::ReadWrite, 1, "read-only"},
-                        Case{"too short", path, Access::ReadWrite, 4097, "4096 bytes long"}}) {
+                        Case{"too short", path, Access::ReadWrite, 4097, "4096 bytes long"},
+#ifndef _WIN32
+                        // Opening a pipe would wait for a writer for ever.
+                        Case{"named pipe", dir / "pipe", Access::ReadWrite, 1, "not a regular file"},
+                        Case{"device", "/dev/zero", Access::Read, 1, "not a regular file"},
+#endif
+                   }) {
     const auto error = CheckExecutable(c.path, c.access, c.last);
     ASSERT_TRUE(error) << c.what;
     EXPECT_NE(error->reason.find(c.reasonPart), std::string::npos) << c.what << ": " << error->reason;
@@ -77,6 +93,32 @@ TEST_F(ExecutableFileTest, RefusesFilesAnEditorCannotUse) {
   EXPECT_EQ(ReadBytes(path), original);
   EXPECT_EQ(fs::file_size(path), 4096u);
 }
+
+#ifndef _WIN32
+// The editors write a record in place; a write the system refuses (here past
+// a file-size limit, as a full disk would on a file system that moves
+// rewritten blocks) is reported with the file and the position, and the
+// bytes of the file are left as they were.
+TEST_F(ExecutableFileTest, AWriteTheSystemRefusesIsReportedAndChangesNothing) {
+  Expected<ExecutableFile> file = ExecutableFile::Open(path, Access::ReadWrite, 4096);
+  ASSERT_TRUE(file.ok());
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit saved{};
+  getrlimit(RLIMIT_FSIZE, &saved);
+  rlimit small = saved;
+  small.rlim_cur = 1000;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const std::optional<IoError> error = file.value().Write(2000, {1, 2, 3});
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, SIG_DFL);
+  file.value().Close();
+
+  ASSERT_TRUE(error);
+  EXPECT_EQ(error->path, path.string());
+  EXPECT_NE(error->reason.find("position 2000"), std::string::npos) << error->reason;
+  EXPECT_EQ(ReadBytes(path), original);
+}
+#endif
 
 }  // namespace
 }  // namespace drib::exe
