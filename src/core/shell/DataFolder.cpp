@@ -13,6 +13,13 @@ std::string UpperCase(std::string text) {
 }
 }  // namespace
 
+std::optional<IoError> CheckFolderReadable(const std::filesystem::path& folder) {
+  std::error_code ec;
+  const std::filesystem::directory_iterator listing(folder, ec);
+  if (ec) return IoError{folder.string(), ec.message()};
+  return std::nullopt;
+}
+
 DataFolderContents ClassifyDataFolder(std::vector<std::string> fileNames) {
   // Listings come in no fixed order on every system; file-name order puts the
   // countries in the order of their file numbers.

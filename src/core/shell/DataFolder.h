@@ -1,7 +1,11 @@
 #pragma once
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "common/Expected.h"
 
 namespace drib {
 
@@ -20,6 +24,11 @@ struct DataFolderContents {
   std::vector<CountryFile> countries;
   bool hasTeamFiles = false;
 };
+
+// Whether the entries of the folder can be listed, and why not: a folder the
+// user may not read lists no file at all, which would pass for a folder
+// without team files.
+std::optional<IoError> CheckFolderReadable(const std::filesystem::path& folder);
 
 // `fileNames` are the plain files of the folder (no folders, hidden or system files).
 DataFolderContents ClassifyDataFolder(std::vector<std::string> fileNames);

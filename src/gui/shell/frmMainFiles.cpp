@@ -47,6 +47,8 @@ void frmMain::ReadDataFolder() {
     ClearTeamFile();
     if (dataFolderPath == "\\" || dataFolderPath == "/") {
       QMessageBox::information(this, AppInfo::kTitle, "Please set the DRIB data folder!!");
+    } else if (const auto unreadable = drib::CheckFolderReadable(ToPath(dataFolderPath))) {
+      ShowFileError("Could not read the data folder", dataFolderPath, QString::fromStdString(unreadable->reason));
     } else {
       std::vector<std::string> names;
       for (const QString& name : QDir(dataFolderPath).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name))

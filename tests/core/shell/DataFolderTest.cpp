@@ -1,6 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 #include "shell/DataFolder.h"
+#include "support/OrdinaryUser.h"
+#include "support/TempDir.h"
 
 namespace drib {
 namespace {
@@ -52,6 +62,35 @@ TEST(ClassifyDataFolder, EmptyFolder) {
   EXPECT_TRUE(contents.countries.empty());
   EXPECT_FALSE(contents.hasTeamFiles);
 }
+
+#ifndef _WIN32
+// A folder that lists nothing because the user may not read it is told apart
+// from a folder without team files.
+TEST(CheckFolderReadable, GivesTheReasonAFolderCannotBeListed) {
+  testing::TempDir dir;
+  std::filesystem::create_directory(dir / "data");
+  std::filesystem::create_directory(dir / "closed");
+  testing::WriteBytes(dir / "TEAM.008", Bytes(10, 1));
+  ASSERT_EQ(chmod((dir / "closed").c_str(), 0), 0);
+  const struct {
+    std::filesystem::path folder;
+    const char* reason;  // empty: readable
+  } cases[] = {
+      {dir / "data", ""},
+      {dir / "closed", std::strerror(EACCES)},
+      {dir / "missing", std::strerror(ENOENT)},
+      {dir / "TEAM.008", std::strerror(ENOTDIR)},
+  };
+  const testing::OrdinaryUser user;
+  for (const auto& c : cases) {
+    const std::optional<IoError> error = CheckFolderReadable(c.folder);
+    EXPECT_EQ(error ? error->reason : "", c.reason) << c.folder;
+    if (error) {
+      EXPECT_EQ(error->path, c.folder.string());
+    }
+  }
+}
+#endif
 
 }  // namespace
 }  // namespace drib
