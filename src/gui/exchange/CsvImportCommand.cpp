@@ -13,8 +13,11 @@
 #include "text/CodePage.h"
 
 namespace {
+// `why` is a reason of the file reader, which ends with a full stop, or of the
+// import check, which does not.
 void RefuseFile(frmMain* window, const QString& path, const QString& why) {
-  ShowError(window, QString("Could not import \"%1\": %2.\nNothing was changed.").arg(QDir::toNativeSeparators(path), why));
+  const QString sentence = why.endsWith('.') ? why : why + '.';
+  ShowError(window, QString("Could not import \"%1\": %2\nNothing was changed.").arg(QDir::toNativeSeparators(path), sentence));
 }
 }  // namespace
 
