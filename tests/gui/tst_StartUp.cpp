@@ -71,6 +71,16 @@ class TestStartUp : public QObject {
     QTest::newRow("cut off") << sheet.left(sheet.size() - 100) << "The bitmap's pixels are cut off.";
     QTest::newRow("wrong width") << narrow
                                  << "The bitmap is 80 x 36 pixels; a kit sheet is 81 pixels wide and at least 36 high.";
+    QByteArray low = sheet;
+    low[22] = 20;  // height 20
+    QTest::newRow("too low") << low
+                             << "The bitmap is 81 x 20 pixels; a kit sheet is 81 pixels wide and at least 36 high.";
+    QByteArray sixteenBits = sheet;
+    sixteenBits[28] = 16;
+    QTest::newRow("wrong depth") << sixteenBits << "The bitmap has 16 bits per pixel; a kit sheet needs 1, 4, 8, 24 or 32.";
+    QByteArray compressed = sheet;
+    compressed[30] = 1;  // run-length encoded
+    QTest::newRow("compressed") << compressed << "The bitmap is compressed.";
   }
   void aSheetThatIsNoKitSheetIsRefusedAndEnds() {
     QFETCH(QByteArray, content);
