@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #include "DamagedInputSupport.h"
 #include "MixedData.h"
 #include "shell/Settings.h"
@@ -45,27 +47,39 @@ class TestDamagedSideFiles : public QObject, MainWindowFixture {
   void init() { SetUp(); }
   void cleanup() { TearDown(); }
 
-  // A logo that cannot be shown leaves the logo box empty, without a message.
+  // A logo that cannot be shown leaves the logo box empty, without a message;
+  // a named pipe in its place is not opened, which would wait for a writer.
   void aLogoThatIsNoPictureLeavesTheBoxEmpty_data() {
     QTest::addColumn<QByteArray>("logo");
+    QTest::addColumn<bool>("pipe");
+    QTest::addColumn<bool>("shown");
     QImage picture(40, 30, QImage::Format_RGB32);
     picture.fill(Qt::red);
     QByteArray bitmap;
     QBuffer buffer(&bitmap);
     buffer.open(QIODevice::WriteOnly);
     QVERIFY(picture.save(&buffer, "BMP"));
-    QTest::newRow("not a picture") << QByteArray("this is no bitmap");
-    QTest::newRow("only the header") << bitmap.left(54);
-    QTest::newRow("header of 60000 x 60000 pixels") << BitmapHeader(60000, 60000) + QByteArray(1000, '\x7f');
-    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("a sound bitmap") << bitmap << false << true;
+    QTest::newRow("not a picture") << QByteArray("this is no bitmap") << false << false;
+    QTest::newRow("only the header") << bitmap.left(54) << false << false;
+    QTest::newRow("header of 60000 x 60000 pixels")
+        << BitmapHeader(60000, 60000) + QByteArray(1000, '\x7f') << false << false;
+    QTest::newRow("empty") << QByteArray() << false << false;
+    QTest::newRow("a named pipe") << QByteArray() << true << false;
   }
   void aLogoThatIsNoPictureLeavesTheBoxEmpty() {
     QFETCH(QByteArray, logo);
-    WriteFile(ProgramFolder() + "/logos/800.bmp", logo);
+    QFETCH(bool, pipe);
+    QFETCH(bool, shown);
+    const QString path = ProgramFolder() + "/logos/800.bmp";
+    if (pipe)
+      QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else
+      WriteFile(path, logo);
     OpenDemoFolder();
     ChooseCountry("ENGLAND");  // a stray message box would fail the test
     QCOMPARE(Box("txtUefa")->text(), QString("800"));
-    QVERIFY(Find<QLabel>(Window(), "picLogo")->pixmap().isNull());
+    QCOMPARE(!Find<QLabel>(Window(), "picLogo")->pixmap().isNull(), shown);
   }
 
   // Import CSV File with lines too short, too long or a UTF-8 byte order mark.
