@@ -108,6 +108,8 @@ class TestDamagedTeamFiles : public QObject, MainWindowFixture {
     QCOMPARE(saved.size(), 2 + teamsListed * 684);
     QCOMPARE(int(static_cast<unsigned char>(saved[1])), teamsListed);
     QCOMPARE(saved.left(1), content.left(1));
+    // A team never shown is written back as it was read.
+    if (content.size() >= 2 + 2 * 684) QCOMPARE(saved.mid(2 + 684, 684), content.mid(2 + 684, 684));
   }
 
   // A named pipe would make a reader wait for a writer and a device would
