@@ -352,6 +352,7 @@ class TestLeagueSettings : public QObject {
     QCOMPARE(Lines(Find<QListWidget>(&window, "List2")), aloneData);
   }
 
+  // The window goes while events run during the comparison.
   void closingOrDestroyingTheAmigaWindowStopsTheComparison_data() {
     QTest::addColumn<bool>("destroy");
     QTest::newRow("closed") << false;
@@ -362,10 +363,13 @@ class TestLeagueSettings : public QObject {
     QPointer<frmAmiga> window = new frmAmiga(nullptr, Open(amigaExe_), fixture_.dataFolder);
     window->show();
     int stoppedAt = -1;
+    bool shownWhenGone = false;
     AtEachEventPass(this, [&] {
       QProgressDialog* progress = window ? ProgressOf(window) : nullptr;
       if (!progress || progress->value() < 3) return false;
       stoppedAt = progress->value();
+      // With the dialog on show, as after a slow start: events run inside it then.
+      shownWhenGone = QTest::qWaitFor([&] { return progress->isVisible(); }, 5000);
       if (destroy)
         delete window.data();
       else
@@ -375,6 +379,7 @@ class TestLeagueSettings : public QObject {
     // No message: a closed executable is not reported as unreadable.
     Find<QPushButton>(window, "Command1")->click();
     QCOMPARE(stoppedAt, 3);
+    QVERIFY(shownWhenGone);
     QCOMPARE(window.isNull(), destroy);
     if (window) {
       QVERIFY(!window->executableOpen());

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QProgressBar>
 #include <QProgressDialog>
 
 #include "common/Progress.h"
@@ -44,14 +45,19 @@ WorkProgress::WorkProgress(QWidget* owner, int total, Cancel cancel) : owner_(ow
   dialog->setObjectName("progressDialog");
   dialog->setWindowTitle(AppInfo::kTitle);
   dialog->setWindowModality(Qt::WindowModal);
-  dialog->setRange(0, total);
   dialog->setMinimumDuration(kShowAfterMs);
   dialog->setMinimumWidth(dialog->fontMetrics().averageCharWidth() * 48);
   // It closes when Finish says so, not when the value reaches the end.
   dialog->setAutoReset(false);
   dialog->setAutoClose(false);
   if (cancel == Cancel::NotOffered) dialog->setCancelButton(nullptr);
-  dialog->setValue(0);  // starts the clock of the minimum duration
+  // Steps move the bar itself: QProgressDialog::setValue lets events run once
+  // the dialog is on show, and would go on inside a dialog those events have
+  // destroyed with its window. The dialog appears by its own timer.
+  bar_ = new QProgressBar(dialog);
+  dialog->setBar(bar_);
+  dialog->setRange(0, total);
+  dialog->setValue(0);  // starts the clock of the minimum duration; lets no events run
   dialog_ = dialog;
   owner->installEventFilter(this);
 }
@@ -64,14 +70,14 @@ WorkProgress::~WorkProgress() {
 bool WorkProgress::Step(int index, const QString& label) {
   if (!owner_ || !dialog_ || ownerClosed_ || cancelled()) return false;
   dialog_->setLabelText(label);
-  dialog_->setValue(index);
+  bar_->setValue(index);
   QApplication::processEvents();
   return owner_ && dialog_ && !ownerClosed_ && !cancelled();
 }
 
 void WorkProgress::Finish() {
   if (!dialog_) return;
-  dialog_->setValue(dialog_->maximum());
+  bar_->setValue(bar_->maximum());
   dialog_->hide();
 }
 

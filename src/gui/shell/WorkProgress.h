@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QString>
 
+class QProgressBar;
 class QProgressDialog;
 class QWidget;
 
@@ -44,5 +45,6 @@ class WorkProgress : public QObject {
  private:
   QPointer<QWidget> owner_;
   QPointer<QProgressDialog> dialog_;
+  QProgressBar* bar_ = nullptr;  // the dialog's, gone with it
   bool ownerClosed_ = false;
 };
