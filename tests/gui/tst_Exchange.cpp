@@ -148,8 +148,9 @@ class TestExchange : public QObject, MainWindowFixture {
       firstLabel = progress->labelText();
       Trigger("mnuextractL");  // a second extraction while this one runs is not started
     });
+    QObject stepsOfThisTest;  // ends the steps' slot with the test
     if (ScreenshotAsked())
-      AtEachEventPass(this, [&] {
+      AtEachEventPass(&stepsOfThisTest, [&] {
         if (!progress || progress->value() < 100) return false;
         // The dialog appears once the work has run for its minimum duration.
         if (QTest::qWaitFor([&] { return progress && progress->isVisible(); }, 5000) &&
@@ -195,7 +196,8 @@ class TestExchange : public QObject, MainWindowFixture {
     FillToFullFile(Window()->mutableTeamFile());
     const QString folder = ProgramFolder() + "/ENGLAND";
     int writtenAtClose = -1;
-    AtEachEventPass(this, [&] {
+    QObject stepsOfThisTest;  // ends the steps' slot with the test
+    AtEachEventPass(&stepsOfThisTest, [&] {
       QProgressDialog* progress = ProgressOf(Window());
       if (!progress || progress->value() < 3) return false;
       writtenAtClose = FileCount(folder);
@@ -213,7 +215,8 @@ class TestExchange : public QObject, MainWindowFixture {
     FillToFullFile(Window()->mutableTeamFile());
     const QString folder = ProgramFolder() + "/ENGLAND";
     bool cancelOffered = false;
-    AtEachEventPass(this, [&] {
+    QObject stepsOfThisTest;  // ends the steps' slot with the test
+    AtEachEventPass(&stepsOfThisTest, [&] {
       QProgressDialog* progress = ProgressOf(Window());
       if (!progress || progress->value() < 5) return false;
       if (auto* cancel = progress->findChild<QPushButton*>()) {

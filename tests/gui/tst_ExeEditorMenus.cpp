@@ -205,7 +205,8 @@ class TestExeEditorMenus : public QObject {
     AnswerDialog([&](QDialog* dialog) {
       amiga = qobject_cast<frmAmiga*>(dialog);
       QVERIFY(amiga);
-      AtEachEventPass(this, [&] {
+      QObject stepsOfThisTest;  // ends the steps' slot with the test
+      AtEachEventPass(&stepsOfThisTest, [&] {
         QProgressDialog* progress = amiga ? ProgressOf(amiga) : nullptr;
         if (!progress || progress->value() < 2) return false;
         main->close();

@@ -364,7 +364,8 @@ class TestLeagueSettings : public QObject {
     window->show();
     int stoppedAt = -1;
     bool shownWhenGone = false;
-    AtEachEventPass(this, [&] {
+    QObject stepsOfThisTest;  // ends the steps' slot with the test
+    AtEachEventPass(&stepsOfThisTest, [&] {
       QProgressDialog* progress = window ? ProgressOf(window) : nullptr;
       if (!progress || progress->value() < 3) return false;
       stoppedAt = progress->value();

@@ -1,6 +1,5 @@
 #include "exchange/SingleTeamCommands.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
