@@ -17,18 +17,14 @@ void Console::Error(const std::string& path, const std::string& reason) {
   std::cerr << "dribble: " << path << ": " << reason << "\n";
 }
 
-void Console::Progress(const std::string& action, std::size_t done, std::size_t total,
+void Console::Progress(const std::string& action, std::size_t index, std::size_t total,
                        const std::string& fileName) {
   if (!terminal_) return;
-  std::cerr << "\r\033[K" << action << " " << done << "/" << total << (fileName.empty() ? "" : " " + fileName)
-            << std::flush;
-  progressShown_ = true;
+  std::cerr << progress_.Show(ProgressText(action, fileName, index, total)) << std::flush;
 }
 
 void Console::EndProgress() {
-  if (!progressShown_) return;
-  std::cerr << "\r\033[K" << std::flush;
-  progressShown_ = false;
+  if (const std::string clear = progress_.Clear(); !clear.empty()) std::cerr << clear << std::flush;
 }
 
 }  // namespace drib::cli

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/Expected.h"
+#include "common/Progress.h"
 
 namespace drib::cli {
 
@@ -23,12 +24,14 @@ class Console {
   void Error(const std::string& path, const std::string& reason);
   void Error(const IoError& error) { Error(error.path, error.reason); }
 
-  void Progress(const std::string& action, std::size_t done, std::size_t total, const std::string& fileName);
+  // "Exporting TEAM.008 (3 of 65)" while the file at `index` is worked on,
+  // on one line rewritten in place; EndProgress clears it.
+  void Progress(const std::string& action, std::size_t index, std::size_t total, const std::string& fileName);
   void EndProgress();
 
  private:
   bool terminal_;
-  bool progressShown_ = false;
+  ProgressLine progress_;
 };
 
 }  // namespace drib::cli

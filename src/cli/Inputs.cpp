@@ -18,7 +18,7 @@ TeamFiles LoadTeamFiles(const std::string& path, Console& console, const std::st
   loaded.isFolder = true;
   Expected<folder::FolderScan> scan =
       folder::ScanTeamFolder(path, [&](std::size_t done, std::size_t total, const std::string& name) {
-        console.Progress(action, done, total, name);
+        if (done < total) console.Progress(action, done, total, name);  // not the call that ends the scan
       });
   console.EndProgress();
   if (!scan) {

@@ -11,6 +11,11 @@ ProgramRun RunDribble(const std::filesystem::path& workingFolder, const std::vec
   return RunProgram(DRIB_CLI_EXECUTABLE, workingFolder, args);
 }
 
+ProgramRun RunDribbleWithTerminalErrors(const std::filesystem::path& workingFolder,
+                                        const std::vector<std::string>& args) {
+  return RunProgramWithTerminalErrors(DRIB_CLI_EXECUTABLE, workingFolder, args);
+}
+
 TeamFile PlainTeamFile(int countryNumber, int teamCount) {
   TeamFile file = demo::MakeTeamFile(countryNumber, teamCount, static_cast<std::uint32_t>(countryNumber));
   for (std::size_t t = 0; t < file.teams.size(); ++t)

@@ -13,6 +13,9 @@ namespace drib::testing {
 
 // Runs the built dribble program in `workingFolder`.
 ProgramRun RunDribble(const std::filesystem::path& workingFolder, const std::vector<std::string>& args);
+// The same, with standard error on a terminal.
+ProgramRun RunDribbleWithTerminalErrors(const std::filesystem::path& workingFolder,
+                                        const std::vector<std::string>& args);
 
 // A clean team file: demo teams whose general numbers are countryNumber x 100
 // + index, whose players are named "P<team>-<row>" and whose every value is

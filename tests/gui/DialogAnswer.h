@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -101,11 +102,15 @@ class DialogWatcher {
     return std::any_of(handled_.begin(), handled_.end(), [dialog](const QPointer<QDialog>& d) { return d == dialog; });
   }
 
-  // The first open modal dialog that nobody is answering yet.
+  // The first open modal dialog that nobody is answering yet. A progress
+  // dialog asks nothing: the work that shows it closes it, and whether it
+  // shows at all depends on how long the work takes.
   QDialog* NextNewDialog() const {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
       auto* dialog = qobject_cast<QDialog*>(widget);
-      if (dialog && dialog->isVisible() && dialog->isModal() && !IsHandled(dialog)) return dialog;
+      if (dialog && dialog->isVisible() && dialog->isModal() && !IsHandled(dialog) &&
+          !qobject_cast<QProgressDialog*>(dialog))
+        return dialog;
     }
     return nullptr;
   }

@@ -7,8 +7,11 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QProgressDialog>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
+#include <functional>
 
 #include "DialogAnswer.h"
 
@@ -31,6 +34,22 @@ inline void PickInList(QComboBox* list, int index) {
   // The offscreen platform leaves the closed list's popup the active window;
   // on a desktop the window of the list gets it back.
   if (QApplication::activeWindow() != list->window()) QApplication::setActiveWindow(list->window());
+}
+
+// The progress dialog of work running over `window`, if any.
+inline QProgressDialog* ProgressOf(QWidget* window) { return window->findChild<QProgressDialog*>(); }
+
+// Runs `slot` each time pending events are let run (by work in progress that
+// lets them run between its steps), until it returns true.
+inline void AtEachEventPass(QObject* context, std::function<bool()> slot) {
+  auto* timer = new QTimer(context);
+  timer->setInterval(0);
+  QObject::connect(timer, &QTimer::timeout, timer, [timer, slot] {
+    if (!slot()) return;
+    timer->stop();
+    timer->deleteLater();
+  });
+  timer->start();
 }
 
 // A packer that writes its working folder and each argument, one per line,

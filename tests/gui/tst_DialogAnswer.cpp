@@ -2,6 +2,7 @@
 // a closing one, and a wrong expectation fails without leaving a dialog open.
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -75,6 +76,19 @@ class TestDialogAnswer : public QObject {
     QCOMPARE(AskQuestion(), QMessageBox::No);
     QCOMPARE(AskQuestion(), QMessageBox::Yes);
     QCOMPARE(seen.size(), 2);
+  }
+
+  void aProgressDialogIsLeftToItsWork() {
+    CollectFailures();
+    QProgressDialog progress("Writing", QString(), 0, 10);
+    progress.setWindowModality(Qt::ApplicationModal);
+    progress.show();
+    QList<MessageSeen> seen;
+    AnswerNextMessage(QMessageBox::Yes, &seen);
+    QCOMPARE(AskQuestion(), QMessageBox::Yes);  // polled while the progress dialog is open
+    QVERIFY(progress.isVisible());
+    QCOMPARE(failures_, QStringList());
+    progress.close();
   }
 
   void anAnswerWhoseCheckFailsStillClosesItsDialog() {

@@ -3,9 +3,12 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QtTest>
 
 #include "MainWindowFixture.h"
+#include "Screenshot.h"
 #include "teamdata/ReferenceTables.h"
 
 using namespace guitest;
@@ -16,6 +19,15 @@ drib::Bytes ImageOf(const drib::TeamRecord& team) {
   team.WriteTo(std::span<std::uint8_t, drib::TeamRecord::kSize>(image.data(), drib::TeamRecord::kSize));
   return image;
 }
+
+// The open file made 255 teams long, each team with a name of its own.
+void FillToFullFile(drib::TeamFile& file) {
+  const drib::TeamRecord model = file.teams[0];
+  file.teams.assign(255, model);
+  for (std::size_t i = 0; i < file.teams.size(); ++i) file.teams[i].setTeamName("CLUB " + std::to_string(i));
+}
+
+int FileCount(const QString& folder) { return int(QDir(folder).entryList(QDir::Files).size()); }
 
 void WriteFile(const QString& path, const QByteArray& bytes) {
   QFile file(path);
@@ -30,6 +42,7 @@ class TestExchange : public QObject, MainWindowFixture {
   void Trigger(const char* action) { Action(action)->trigger(); }
 
  private slots:
+  void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }  // a test closes the main window
   void init() {
     SetUp();
     OpenDemoFolder();
@@ -122,6 +135,106 @@ class TestExchange : public QObject, MainWindowFixture {
     QCOMPARE(seen[0].icon, QMessageBox::Critical);
     QVERIFY(seen[0].text.startsWith("DONE!"));
     QVERIFY(seen[0].text.contains(QString::fromLatin1(CurrentTeam().teamName()) + ".TEAM"));
+  }
+
+  void extractionShowsItsProgressOverTheMainWindow() {
+    ChooseCountry("ENGLAND");
+    FillToFullFile(Window()->mutableTeamFile());
+    QPointer<QProgressDialog> progress;
+    QString firstLabel;
+    QTimer::singleShot(0, this, [&] {
+      progress = ProgressOf(Window());
+      QVERIFY(progress);
+      firstLabel = progress->labelText();
+      Trigger("mnuextractL");  // a second extraction while this one runs is not started
+    });
+    QObject stepsOfThisTest;  // ends the steps' slot with the test
+    if (ScreenshotAsked())
+      AtEachEventPass(&stepsOfThisTest, [&] {
+        if (!progress || progress->value() < 100) return false;
+        // The dialog appears once the work has run for its minimum duration.
+        if (QTest::qWaitFor([&] { return progress && progress->isVisible(); }, 5000) &&
+            QTest::qWaitForWindowExposed(progress))
+          SaveScreenIfAsked("extractionProgress");
+        return true;
+      });
+    QList<MessageSeen> seen;
+    AnswerMessageBox([&](QMessageBox* box) {
+      Record(box, &seen);
+      QVERIFY(progress);
+      QCOMPARE(progress->value(), 255);
+      QVERIFY(!progress->isVisible());
+      box->button(QMessageBox::Ok)->click();
+    });
+    Trigger("mnuextractL");
+    QCOMPARE(seen.size(), 1);
+    QCOMPARE(seen[0].text, QString("DONE!"));
+    QCOMPARE(seen[0].icon, QMessageBox::Information);
+    QCOMPARE(firstLabel, QString("Writing CLUB 0.TEAM (1 of 255)"));
+    QVERIFY(progress.isNull());  // gone with the command
+    QCOMPARE(FileCount(ProgramFolder() + "/ENGLAND"), 255);
+  }
+
+  void theProgressDialogBelongsToTheMainWindow() {
+    ChooseCountry("ENGLAND");
+    QTimer::singleShot(0, this, [&] {
+      QProgressDialog* progress = ProgressOf(Window());
+      QVERIFY(progress);
+      QCOMPARE(progress->parentWidget(), static_cast<QWidget*>(Window()));
+      QCOMPARE(progress->windowModality(), Qt::WindowModal);
+      QCOMPARE(progress->windowTitle(), QString(AppInfo::kTitle));
+      QCOMPARE(progress->minimum(), 0);
+      QCOMPARE(progress->maximum(), int(Window()->mutableTeamFile().teamCount()));
+      QCOMPARE(progress->minimumDuration(), 500);
+    });
+    AnswerNextMessage(QMessageBox::Ok);
+    Trigger("mnuextractL");
+  }
+
+  void closingTheMainWindowStopsTheExtractionBetweenFiles() {
+    ChooseCountry("ENGLAND");
+    FillToFullFile(Window()->mutableTeamFile());
+    const QString folder = ProgramFolder() + "/ENGLAND";
+    int writtenAtClose = -1;
+    QObject stepsOfThisTest;  // ends the steps' slot with the test
+    AtEachEventPass(&stepsOfThisTest, [&] {
+      QProgressDialog* progress = ProgressOf(Window());
+      if (!progress || progress->value() < 3) return false;
+      writtenAtClose = FileCount(folder);
+      Window()->close();
+      return true;
+    });
+    Trigger("mnuextractL");  // no message: the window is closed
+    QCOMPARE(writtenAtClose, 3);  // the files before the one about to be written
+    QCOMPARE(FileCount(folder), writtenAtClose);
+    QVERIFY(!ProgressOf(Window()));
+  }
+
+  void cancelStopsTheExtractionAndSaysHowFarItCame() {
+    ChooseCountry("ENGLAND");
+    FillToFullFile(Window()->mutableTeamFile());
+    const QString folder = ProgramFolder() + "/ENGLAND";
+    bool cancelOffered = false;
+    QObject stepsOfThisTest;  // ends the steps' slot with the test
+    AtEachEventPass(&stepsOfThisTest, [&] {
+      QProgressDialog* progress = ProgressOf(Window());
+      if (!progress || progress->value() < 5) return false;
+      if (auto* cancel = progress->findChild<QPushButton*>()) {
+        cancelOffered = true;
+        cancel->click();
+      }
+      return true;
+    });
+    QList<MessageSeen> seen;
+    AnswerNextMessage(QMessageBox::Ok, &seen);
+    Trigger("mnuextractL");
+    QVERIFY(cancelOffered);
+    QCOMPARE(seen.size(), 1);
+    QCOMPARE(seen[0].text, QString("Extraction stopped: 5 of 255 teams were written to \"%1\".")
+                               .arg(QDir::toNativeSeparators(folder)));
+    QCOMPARE(seen[0].icon, QMessageBox::Information);
+    QCOMPARE(FileCount(folder), 5);
+    for (int i = 0; i < 5; ++i) QVERIFY(QFile::exists(folder + QString("/CLUB %1.TEAM").arg(i)));
   }
 
   void csvImportEntersSixteenRows() {

@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QDialog>
 #include <QPointer>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QtTest>
 #include <memory>
 
@@ -14,6 +16,7 @@
 #include "exeedit/CupEntrants.h"
 #include "exeedit/LeagueNames.h"
 #include "exeedit/LeagueSettings.h"
+#include "exeedit/frmAmiga.h"
 #include "exeedit/frmTeams.h"
 #include "shell/AppInfo.h"
 #include "shell/frmMain.h"
@@ -208,6 +211,30 @@ class TestExeEditorMenus : public QObject {
     Trigger(main.get(), "mnuPerLeague");
     QVERIFY(openWhileShown);
     QVERIFY(teams.isNull());  // gone with the command that showed it
+  }
+
+  void closingTheMainWindowDuringTheAmigaComparisonStopsIt() {
+    auto main = MainWindow(true, true);
+    QPointer<frmAmiga> amiga;
+    bool stopped = false;
+    AnswerDialog([&](QDialog* dialog) {
+      amiga = qobject_cast<frmAmiga*>(dialog);
+      QVERIFY(amiga);
+      QObject stepsOfThisTest;  // ends the steps' slot with the test
+      AtEachEventPass(&stepsOfThisTest, [&] {
+        QProgressDialog* progress = amiga ? ProgressOf(amiga) : nullptr;
+        if (!progress || progress->value() < 2) return false;
+        main->close();
+        return true;
+      });
+      // No message follows: the comparison ends with its window.
+      Find<QPushButton>(amiga, "Command1")->click();
+      stopped = !amiga->isVisible() && !amiga->executableOpen() && !ProgressOf(amiga);
+    });
+    Trigger(main.get(), "mnuAPerLeagues");
+    QVERIFY(stopped);
+    QVERIFY(amiga.isNull());
+    QVERIFY(!main->isVisible());
   }
 };
 

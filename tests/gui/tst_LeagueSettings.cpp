@@ -4,6 +4,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QtTest>
 
@@ -43,6 +45,12 @@ void Retype(QLineEdit* box, const QString& text) {
 }
 
 QString Text(QWidget* window, const char* box) { return Find<QLineEdit>(window, box)->text(); }
+
+QStringList Lines(const QListWidget* list) {
+  QStringList lines;
+  for (int i = 0; i < list->count(); ++i) lines << list->item(i)->text();
+  return lines;
+}
 
 }  // namespace
 
@@ -312,6 +320,73 @@ class TestLeagueSettings : public QObject {
     QByteArray header = kAlbaniaHeader;
     header[3] = 16;
     SAME_BYTES(ReadAll(amigaExe_), With(image, kAlbaniaAmiga, header + kAlbaniaBlock));
+  }
+
+  void theAmigaComparisonShowsItsProgressAndTakesOneClickAtATime() {
+    frmAmiga window(nullptr, Open(amigaExe_), fixture_.dataFolder);
+    window.show();
+    auto* compare = Find<QPushButton>(&window, "Command1");
+    compare->click();
+    const QStringList alone = Lines(Find<QListWidget>(&window, "List1"));
+    const QStringList aloneData = Lines(Find<QListWidget>(&window, "List2"));
+    QVERIFY(!alone.isEmpty());
+
+    QPointer<QProgressDialog> progress;
+    QString firstLabel;
+    bool cancelOffered = true;
+    QTimer::singleShot(0, &window, [&] {
+      progress = ProgressOf(&window);
+      if (!progress) return;
+      firstLabel = progress->labelText();
+      cancelOffered = progress->findChild<QPushButton*>() != nullptr;
+      QCOMPARE(progress->windowModality(), Qt::WindowModal);
+      QCOMPARE(progress->windowTitle(), QString(AppInfo::kTitle));
+      QCOMPARE(progress->maximum(), 65);
+      compare->click();  // a second click while the files are read
+    });
+    compare->click();
+    QVERIFY(progress.isNull());  // gone with the comparison
+    QCOMPARE(firstLabel, QString("Reading TEAM.000 (1 of 65)"));
+    QVERIFY(!cancelOffered);
+    QCOMPARE(Lines(Find<QListWidget>(&window, "List1")), alone);
+    QCOMPARE(Lines(Find<QListWidget>(&window, "List2")), aloneData);
+  }
+
+  // The window goes while events run during the comparison.
+  void closingOrDestroyingTheAmigaWindowStopsTheComparison_data() {
+    QTest::addColumn<bool>("destroy");
+    QTest::newRow("closed") << false;
+    QTest::newRow("destroyed") << true;
+  }
+  void closingOrDestroyingTheAmigaWindowStopsTheComparison() {
+    QFETCH(bool, destroy);
+    QPointer<frmAmiga> window = new frmAmiga(nullptr, Open(amigaExe_), fixture_.dataFolder);
+    window->show();
+    int stoppedAt = -1;
+    bool shownWhenGone = false;
+    QObject stepsOfThisTest;  // ends the steps' slot with the test
+    AtEachEventPass(&stepsOfThisTest, [&] {
+      QProgressDialog* progress = window ? ProgressOf(window) : nullptr;
+      if (!progress || progress->value() < 3) return false;
+      stoppedAt = progress->value();
+      // With the dialog on show, as after a slow start: events run inside it then.
+      shownWhenGone = QTest::qWaitFor([&] { return progress->isVisible(); }, 5000);
+      if (destroy)
+        delete window.data();
+      else
+        window->close();
+      return true;
+    });
+    // No message: a closed executable is not reported as unreadable.
+    Find<QPushButton>(window, "Command1")->click();
+    QCOMPARE(stoppedAt, 3);
+    QVERIFY(shownWhenGone);
+    QCOMPARE(window.isNull(), destroy);
+    if (window) {
+      QVERIFY(!window->executableOpen());
+      QVERIFY(!ProgressOf(window));
+      delete window.data();
+    }
   }
 };
 

@@ -1,37 +1,81 @@
 #include "support/ProgramRun.h"
 
 #include <fcntl.h>
+#include <pty.h>
+#include <termios.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "support/TempDir.h"
 
 namespace drib::testing {
+namespace {
+
+std::vector<std::string> ArgumentsOf(const std::string& executable, const std::vector<std::string>& args) {
+  std::vector<std::string> argv = {executable};
+  argv.insert(argv.end(), args.begin(), args.end());
+  return argv;
+}
+
+// In the child: standard output to `outPath`, standard error to `errFd`
+// (a file's when -1), then the program.
+[[noreturn]] void Exec(std::vector<std::string> argv, const std::filesystem::path& workingFolder,
+                       const std::string& outPath, const std::string& errPath, int errFd) {
+  std::vector<char*> argvPointers;
+  for (std::string& arg : argv) argvPointers.push_back(arg.data());
+  argvPointers.push_back(nullptr);
+  const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  const int err = errFd >= 0 ? errFd : open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0 || chdir(workingFolder.c_str()) != 0) _exit(126);
+  execv(argvPointers[0], argvPointers.data());
+  _exit(127);
+}
+
+int ExitStatus(pid_t child) {
+  int status = 0;
+  return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+}  // namespace
 
 ProgramRun RunProgram(const std::string& executable, const std::filesystem::path& workingFolder,
                       const std::vector<std::string>& args) {
   const TempDir capture;
   const std::string outPath = (capture / "out").string();
   const std::string errPath = (capture / "err").string();
-  std::vector<std::string> argv = {executable};
-  argv.insert(argv.end(), args.begin(), args.end());
-  std::vector<char*> argvPointers;
-  for (std::string& arg : argv) argvPointers.push_back(arg.data());
-  argvPointers.push_back(nullptr);
-
+  const std::vector<std::string> argv = ArgumentsOf(executable, args);
   const pid_t child = fork();
-  if (child == 0) {
-    const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0 || chdir(workingFolder.c_str()) != 0) _exit(126);
-    execv(argvPointers[0], argvPointers.data());
-    _exit(127);
-  }
+  if (child == 0) Exec(argv, workingFolder, outPath, errPath, -1);
   ProgramRun run;
-  int status = 0;
-  if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status)) run.status = WEXITSTATUS(status);
+  run.status = ExitStatus(child);
   run.out = ReadText(capture / "out");
   run.err = ReadText(capture / "err");
+  return run;
+}
+
+ProgramRun RunProgramWithTerminalErrors(const std::string& executable, const std::filesystem::path& workingFolder,
+                                        const std::vector<std::string>& args) {
+  const TempDir capture;
+  const std::string outPath = (capture / "out").string();
+  const std::vector<std::string> argv = ArgumentsOf(executable, args);
+  ProgramRun run;
+  int terminal = -1, programSide = -1;
+  termios raw{};
+  cfmakeraw(&raw);  // bytes pass as written: no "\r\n" for "\n"
+  if (openpty(&terminal, &programSide, nullptr, &raw, nullptr) != 0) return run;
+  const pid_t child = fork();
+  if (child == 0) {
+    close(terminal);
+    Exec(argv, workingFolder, outPath, "", programSide);
+  }
+  close(programSide);
+  // Read until the program's side is closed by its exit (EIO), so that it
+  // never waits on a full terminal.
+  char buffer[4096];
+  for (ssize_t got; (got = read(terminal, buffer, sizeof buffer)) > 0;) run.err.append(buffer, std::size_t(got));
+  close(terminal);
+  run.status = ExitStatus(child);
+  run.out = ReadText(capture / "out");
   return run;
 }
 

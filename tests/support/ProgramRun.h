@@ -17,4 +17,10 @@ struct ProgramRun {
 ProgramRun RunProgram(const std::string& executable, const std::filesystem::path& workingFolder,
                       const std::vector<std::string>& args);
 
+// The same, with standard error on a pseudo-terminal (so that the program
+// sees a terminal there) whose bytes are kept as written, without the
+// terminal's own changes to line ends; standard output is no terminal.
+ProgramRun RunProgramWithTerminalErrors(const std::string& executable, const std::filesystem::path& workingFolder,
+                                        const std::vector<std::string>& args);
+
 }  // namespace drib::testing

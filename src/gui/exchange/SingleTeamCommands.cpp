@@ -1,6 +1,5 @@
 #include "exchange/SingleTeamCommands.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -9,6 +8,7 @@
 #include "exchange/SingleTeamFile.h"
 #include "shell/FileDialogs.h"
 #include "shell/TextConvert.h"
+#include "shell/WorkProgress.h"
 #include "shell/frmMain.h"
 
 namespace {
@@ -73,17 +73,32 @@ void SingleTeamCommands::ExtractLeague() {
 
   extracting_ = true;
   const QPointer<frmMain> window(window_);
+  const int total = static_cast<int>(teams.teams.size());
+  WorkProgress progress(window_, total, WorkProgress::Cancel::Offered);
   QStringList failures;
+  int attempted = 0;
   for (const drib::TeamRecord& team : teams.teams) {
-    QApplication::processEvents();
     const QString name = SafeName(FromCodePage(drib::TeamNameWithoutZeros(team))) + ".TEAM";
+    // Events run before each team; a closed window or Cancel stops the work
+    // between two whole files.
+    if (!progress.Step(attempted, ProgressLabel("Writing", name, attempted, total))) break;
     if (const auto error = drib::WriteSingleTeamFile(ToPath(QDir(folder).filePath(name)), team))
       failures << QString("%1: %2").arg(name, QString::fromStdString(error->reason));
+    ++attempted;
   }
-  if (!window) return;
+  if (attempted == total) progress.Finish();
+  if (!window) return;  // destroyed, and this with it
   extracting_ = false;
+  if (progress.ownerClosed()) return;
+  const QString notWritten = failures.isEmpty() ? QString() : "\nThese teams could not be written:\n" + failures.join("\n");
+  // Cancelled: say how far it came, as the files on disk show it.
+  const QString outcome = attempted == total ? QString("DONE!")
+                                             : QString("Extraction stopped: %1 of %2 teams were written to \"%3\".")
+                                                   .arg(attempted - failures.size())
+                                                   .arg(total)
+                                                   .arg(QDir::toNativeSeparators(folder));
   if (failures.isEmpty())
-    ShowInformation(window_, "DONE!");
+    ShowInformation(window_, outcome);
   else
-    ShowError(window_, "DONE!\nThese teams could not be written:\n" + failures.join("\n"));
+    ShowError(window_, outcome + notWritten);
 }

@@ -4,12 +4,14 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "exeedit/EditorWindow.h"
 #include "exeedit/ScratchTeamFile.h"
 #include "shell/TextConvert.h"
+#include "shell/WorkProgress.h"
 #include "teamdata/ReferenceTables.h"
 
 using namespace editorwindow;
@@ -40,18 +42,32 @@ frmAmiga::frmAmiga(QWidget* mainWindow, exe::ExecutableFile file, QString dataFo
 }
 
 void frmAmiga::Compare() {
+  if (comparing_) return;  // a second click while the files are read
+  comparing_ = true;
   List1->clear();
   List2->clear();
+  const QPointer<frmAmiga> self(this);
+  const int total = countries()->count();
+  WorkProgress progress(this, total, WorkProgress::Cancel::NotOffered);
+  if (CompareRows(progress)) progress.Finish();
+  if (self) comparing_ = false;
+}
+
+bool frmAmiga::CompareRows(WorkProgress& progress) {
   const std::filesystem::path folder = ToPath(dataFolder_);
-  for (int row = 0; row < countries()->count(); ++row) {
+  const int total = countries()->count();
+  for (int row = 0; row < total; ++row) {
+    const QString country = countries()->itemText(row);
+    const std::string fileName = drib::FileNameOfCountry(country.toStdString());
+    // Events run before each file; a closed window ends the comparison.
+    if (!progress.Step(row, ProgressLabel("Reading", QString::fromStdString(fileName), row, total))) return false;
     const exe::LeagueAddress& address = exe::LeagueAddressTable[static_cast<std::size_t>(row)];
     drib::Expected<exe::LeagueSettingsRecord> record = exe::ReadLeagueRecord(file(), address, exe::Edition::Amiga);
     if (!record) {
+      progress.Finish();
       ShowFileError(this, record.error(), "The league settings could not be read from");
-      return;
+      return false;
     }
-    const QString country = countries()->itemText(row);
-    const std::string fileName = drib::FileNameOfCountry(country.toStdString());
     const exe::ScratchTeamFile teams = exe::ReadScratchTeamFile(folder, fileName);
     if (!teams.ok()) {
       // No team counts to compare: say so rather than count zero teams.
@@ -67,4 +83,5 @@ void frmAmiga::Compare() {
       List2->addItem(QString::fromStdString(line.data));
     }
   }
+  return true;
 }

@@ -3,6 +3,7 @@
 #include "exeedit/LeagueSettingsWindow.h"
 
 class QListWidget;
+class WorkProgress;
 
 // The Amiga executable's league settings, with a comparison of each country's
 // division sizes against its team file.
@@ -13,8 +14,11 @@ class frmAmiga : public LeagueSettingsWindow {
 
  private:
   void Compare();
+  // Fills the lists row by row; false when it stopped before the end.
+  bool CompareRows(WorkProgress& progress);
 
   QString dataFolder_;
+  bool comparing_ = false;
   QListWidget* List1 = nullptr;
   QListWidget* List2 = nullptr;
   QPushButton* Command1 = nullptr;
