@@ -5,13 +5,33 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
+
 #include "support/TempDir.h"
 
 namespace drib::testing {
 
 namespace {
 
-constexpr rlim_t kPpMemoryLimit = rlim_t{512} << 20;
+// pp needs little memory; the bound makes a run that reads a huge file whole fail.
+constexpr rlim_t kPpMemoryLimitMb = 512;
+
+// Runs in the child before the program starts.
+void BoundMemory() {
+#ifdef __SANITIZE_ADDRESS__
+  // AddressSanitizer reserves terabytes of address space for its shadow
+  // memory, so a bound on the address space would stop a sanitized pp from
+  // starting. Its allocator ends the program on any single allocation above
+  // the bound instead.
+  const char* options = std::getenv("ASAN_OPTIONS");
+  const std::string bounded = (options != nullptr ? std::string(options) + ":" : std::string()) +
+                              "max_allocation_size_mb=" + std::to_string(kPpMemoryLimitMb);
+  setenv("ASAN_OPTIONS", bounded.c_str(), 1);
+#else
+  const rlimit memory{kPpMemoryLimitMb << 20, kPpMemoryLimitMb << 20};
+  setrlimit(RLIMIT_AS, &memory);
+#endif
+}
 
 // `enterFolder` runs in the child before the program starts.
 template <class EnterFolder>
@@ -30,9 +50,7 @@ PpRun Run(const std::filesystem::path& executable, const std::vector<std::string
     const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0 || !enterFolder()) _exit(126);
-    // pp needs little memory; the bound makes a run that reads a huge file whole fail.
-    const rlimit memory{kPpMemoryLimit, kPpMemoryLimit};
-    setrlimit(RLIMIT_AS, &memory);
+    BoundMemory();
     execv(argvPointers[0], argvPointers.data());
     _exit(127);
   }

@@ -185,7 +185,9 @@ void GridEditor::StepWithArrow(QLineEdit* box, bool up) {
 bool GridEditor::eventFilter(QObject* watched, QEvent* event) {
   const auto found = watched_.constFind(watched);
   if (found == watched_.constEnd()) return false;
-  auto* box = static_cast<QLineEdit*>(watched);
+  // A box being destroyed is a line edit no longer: its last events pass.
+  auto* box = qobject_cast<QLineEdit*>(watched);
+  if (!box) return false;
   switch (event->type()) {
     case QEvent::KeyPress: {
       auto* key = static_cast<QKeyEvent*>(event);

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QPointer>
 #include <array>
 #include <functional>
 
@@ -73,5 +74,5 @@ class GridEditor : public QObject {
   TeamFields fields_;
   GridState state_;
   QHash<const QObject*, WatchedBox> watched_;
-  QLineEdit* selectAfterClick_ = nullptr;  // the box a mouse press just gave the focus
+  QPointer<QLineEdit> selectAfterClick_;  // the box a mouse press just gave the focus
 };
