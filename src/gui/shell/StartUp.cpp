@@ -13,14 +13,13 @@
 #include "shell/frmSplash.h"
 
 namespace {
-constexpr int kSplashPauseMs = 500;
 const QString kKitSheetName = KitSheetStore::kFileName;
 const QString kPhotoFolderName = "players";
 
 // Waits while window events keep running, so the splash paints meanwhile.
-void Pause(int milliseconds) {
+void Pause(std::chrono::milliseconds duration) {
   QEventLoop loop;
-  QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+  QTimer::singleShot(duration, &loop, &QEventLoop::quit);
   loop.exec();
 }
 
@@ -39,12 +38,12 @@ void ShowKitSheetUnusable(QWidget* parent, const QString& reason) {
 }
 }  // namespace
 
-bool StartUp(const MainWindowFactory& createMainWindow) {
+bool StartUp(const MainWindowFactory& createMainWindow, std::chrono::milliseconds splashPause) {
   frmSplash splash;
   splash.show();
   splash.activateWindow();
   QCoreApplication::processEvents();
-  Pause(kSplashPauseMs);
+  Pause(splashPause);
 
   const QDir programFolder(AppInfo::ProgramFolder());
   if (!QFileInfo(programFolder.filePath(kKitSheetName)).isFile()) {

@@ -1,0 +1,126 @@
+// Start-up to the main window shown, offscreen, against a bare Qt Widgets
+// program that shows an empty window of the same size: each iteration starts
+// both as processes, one after the other (the order alternating), so that the
+// load of the machine falls on both alike. Counters: the mean milliseconds of
+// each from process start to its window painted, and their ratio; the time
+// is the editor's. The editor's 500 ms splash pause is left out.
+#include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+struct Shown {
+  double milliseconds = 0;
+  int width = 0, height = 0;
+};
+
+// Starts `arguments` and times it up to its line "shown W H"; waits for the
+// process to end before returning, so runs never overlap.
+std::optional<Shown> TimeToShown(const std::vector<std::string>& arguments) {
+  int pipeEnds[2];
+  if (pipe(pipeEnds) != 0) return std::nullopt;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+  std::vector<char*> argv;
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+
+  const Clock::time_point start = Clock::now();
+  pid_t child = 0;
+  const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(pipeEnds[1]);
+  if (spawned != 0) {
+    close(pipeEnds[0]);
+    return std::nullopt;
+  }
+  std::string line;
+  char c = 0;
+  while (read(pipeEnds[0], &c, 1) == 1 && c != '\n') line += c;
+  const Clock::time_point shown = Clock::now();
+  close(pipeEnds[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+
+  Shown result;
+  if (std::sscanf(line.c_str(), "shown %d %d", &result.width, &result.height) != 2) return std::nullopt;
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+  result.milliseconds = std::chrono::duration<double, std::milli>(shown - start).count();
+  return result;
+}
+
+// A program folder as the editor expects it: the kit sheet and nothing else.
+struct ProgramFolder {
+  fs::path path = fs::temp_directory_path() / ("drib-bench-startup-" + std::to_string(std::random_device()()));
+  ProgramFolder() {
+    fs::create_directories(path);
+    fs::copy_file(fs::path(DRIB_RESOURCES) / "kitsO.bmp", path / "kitsO.bmp");
+  }
+  ~ProgramFolder() { fs::remove_all(path); }
+};
+
+void BM_StartUpToMainWindowShown(benchmark::State& state) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  const ProgramFolder folder;
+  const std::vector<std::string> editor = {DRIB_STARTUP_EDITOR, folder.path.string()};
+  // The first run learns the window's size and warms the disk cache and the
+  // font cache for both.
+  const std::optional<Shown> first = TimeToShown(editor);
+  if (!first) {
+    state.SkipWithError("the editor did not start");
+    return;
+  }
+  const std::vector<std::string> bare = {DRIB_STARTUP_BARE, std::to_string(first->width),
+                                         std::to_string(first->height)};
+  if (!TimeToShown(bare)) {
+    state.SkipWithError("the bare window did not start");
+    return;
+  }
+
+  double editorTotal = 0, bareTotal = 0;
+  bool editorFirst = true;
+  for (auto _ : state) {
+    std::optional<Shown> editorRun, bareRun;
+    if (editorFirst) {
+      editorRun = TimeToShown(editor);
+      bareRun = TimeToShown(bare);
+    } else {
+      bareRun = TimeToShown(bare);
+      editorRun = TimeToShown(editor);
+    }
+    editorFirst = !editorFirst;
+    if (!editorRun || !bareRun) {
+      state.SkipWithError("a start-up failed");
+      return;
+    }
+    state.SetIterationTime(editorRun->milliseconds / 1000.0);
+    editorTotal += editorRun->milliseconds;
+    bareTotal += bareRun->milliseconds;
+  }
+  const auto iterations = static_cast<double>(state.iterations());
+  state.counters["editor_ms"] = editorTotal / iterations;
+  state.counters["bare_ms"] = bareTotal / iterations;
+  state.counters["ratio"] = editorTotal / bareTotal;
+  state.counters["width"] = first->width;
+  state.counters["height"] = first->height;
+}
+BENCHMARK(BM_StartUpToMainWindowShown)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
