@@ -3,7 +3,9 @@
 // both as processes, one after the other (the order alternating), so that the
 // load of the machine falls on both alike. Counters: the mean milliseconds of
 // each from process start to its window painted, and their ratio; the time
-// is the editor's. The editor's 500 ms splash pause is left out.
+// is the editor's. The editor's 500 ms splash pause is left out. The
+// environment variable DRIB_STARTUP_EDITOR names another build of
+// startup_editor to time instead, such as one from before a change.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -11,6 +13,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <random>
@@ -79,7 +82,10 @@ struct ProgramFolder {
 void BM_StartUpToMainWindowShown(benchmark::State& state) {
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
   const ProgramFolder folder;
-  const std::vector<std::string> editor = {DRIB_STARTUP_EDITOR, folder.path.string()};
+  // Another build of the editor probe, to compare a change with what was
+  // before it under the same load.
+  const char* otherProbe = std::getenv("DRIB_STARTUP_EDITOR");
+  const std::vector<std::string> editor = {otherProbe ? otherProbe : DRIB_STARTUP_EDITOR, folder.path.string()};
   // The first run learns the window's size and warms the disk cache and the
   // font cache for both.
   const std::optional<Shown> first = TimeToShown(editor);
