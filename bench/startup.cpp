@@ -1,10 +1,12 @@
 // Start-up to the main window shown, offscreen, against a bare Qt Widgets
-// program that shows an empty window of the same size: each iteration starts
-// both as processes, one after the other (the order alternating), so that the
-// load of the machine falls on both alike. Counters: the mean milliseconds of
-// each from process start to its window painted, and their ratio; the time
-// is the editor's. The editor's 500 ms splash pause is left out. The
-// environment variable DRIB_STARTUP_EDITOR names another build of
+// program that shows an empty window of the same size, and the same with one
+// line of text. Each iteration starts them as processes, one after the other
+// (the order alternating), so that the load of the machine falls on all
+// alike. The editor runs without its 500 ms splash pause (the time of the
+// benchmark) and once more with it, for the wait beyond the pause
+// ("beyond_pause_ms"). Counters: the mean milliseconds of each from process
+// start to its window painted, and the editor's ratios to the bare window.
+// The environment variable DRIB_STARTUP_EDITOR names another build of
 // startup_editor to time instead, such as one from before a change.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
@@ -26,6 +28,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
+// The program's splash pause (kSplashPause in shell/StartUp.h).
+constexpr double kSplashPauseMs = 500;
 
 struct Shown {
   double milliseconds = 0;
@@ -100,32 +104,45 @@ void BM_StartUpToMainWindowShown(benchmark::State& state) {
     return;
   }
 
-  double editorTotal = 0, bareTotal = 0;
+  std::vector<std::string> bareText = bare;
+  bareText.push_back("text");
+  std::vector<std::string> editorPaused = editor;
+  editorPaused.push_back("pause");
+
+  double editorTotal = 0, bareTotal = 0, textTotal = 0, beyondPauseTotal = 0;
   bool editorFirst = true;
   for (auto _ : state) {
-    std::optional<Shown> editorRun, bareRun;
+    std::optional<Shown> editorRun, bareRun, textRun, pausedRun;
     if (editorFirst) {
       editorRun = TimeToShown(editor);
       bareRun = TimeToShown(bare);
+      textRun = TimeToShown(bareText);
+      pausedRun = TimeToShown(editorPaused);
     } else {
+      pausedRun = TimeToShown(editorPaused);
+      textRun = TimeToShown(bareText);
       bareRun = TimeToShown(bare);
       editorRun = TimeToShown(editor);
     }
     editorFirst = !editorFirst;
-    if (!editorRun || !bareRun) {
+    if (!editorRun || !bareRun || !textRun || !pausedRun) {
       state.SkipWithError("a start-up failed");
       return;
     }
     state.SetIterationTime(editorRun->milliseconds / 1000.0);
     editorTotal += editorRun->milliseconds;
     bareTotal += bareRun->milliseconds;
+    textTotal += textRun->milliseconds;
+    beyondPauseTotal += pausedRun->milliseconds - kSplashPauseMs;
   }
   const auto iterations = static_cast<double>(state.iterations());
   state.counters["editor_ms"] = editorTotal / iterations;
   state.counters["bare_ms"] = bareTotal / iterations;
   state.counters["ratio"] = editorTotal / bareTotal;
-  state.counters["width"] = first->width;
-  state.counters["height"] = first->height;
+  state.counters["bare_text_ms"] = textTotal / iterations;
+  state.counters["ratio_text"] = editorTotal / textTotal;
+  state.counters["beyond_pause_ms"] = beyondPauseTotal / iterations;
+  state.counters["ratio_beyond_pause"] = beyondPauseTotal / bareTotal;
 }
 BENCHMARK(BM_StartUpToMainWindowShown)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -1,8 +1,9 @@
-// The editor's own start-up, as the program's main runs it, with the splash
-// pause left out: the application, the program folder, the splash, the kit
-// sheet, the main window built and shown.
-// Usage: startup_editor PROGRAM_FOLDER
+// The editor's own start-up, as the program's main runs it: the application,
+// the program folder, the splash, the kit sheet, the main window built and
+// shown. The splash pause is left out unless "pause" is given.
+// Usage: startup_editor PROGRAM_FOLDER [pause]
 #include <QApplication>
+#include <cstring>
 #include <memory>
 
 #include "StartUpProbe.h"
@@ -11,7 +12,7 @@
 #include "shell/frmMain.h"
 
 int main(int argc, char** argv) {
-  if (argc != 2) return 2;
+  if (argc != 2 && !(argc == 3 && std::strcmp(argv[2], "pause") == 0)) return 2;
   QApplication app(argc, argv);
   app.setStyle("Fusion");
   AppInfo::SetProgramFolder(QString::fromLocal8Bit(argv[1]));
@@ -22,7 +23,7 @@ int main(int argc, char** argv) {
         window = std::make_unique<frmMain>();
         return window.get();
       },
-      std::chrono::milliseconds(0));
+      argc == 3 ? kSplashPause : std::chrono::milliseconds(0));
   if (!started) return 4;
   return startupprobe::ReportWhenShown(window.get());
 }
