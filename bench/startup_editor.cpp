@@ -3,9 +3,11 @@
 // shown. The splash pause is left out unless "pause" is given.
 // Usage: startup_editor PROGRAM_FOLDER [pause]
 #include <QApplication>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 
+#include "MessageAnswer.h"
 #include "StartUpProbe.h"
 #include "shell/AppInfo.h"
 #include "shell/StartUp.h"
@@ -17,6 +19,9 @@ int main(int argc, char** argv) {
   app.setStyle("Fusion");
   AppInfo::SetProgramFolder(QString::fromLocal8Bit(argv[1]));
   if (!AppInfo::PrepareProgramFolder().isEmpty()) return 3;
+  // A refusal (a kit sheet missing or damaged) is answered and ends the
+  // probe with a failure, rather than waiting for a user.
+  benchsupport::MessageAnswer answer;
   std::unique_ptr<frmMain> window;
   const bool started = StartUp(
       [&window] {
@@ -24,6 +29,9 @@ int main(int argc, char** argv) {
         return window.get();
       },
       argc == 3 ? kSplashPause : std::chrono::milliseconds(0));
-  if (!started) return 4;
+  if (!started) {
+    std::fprintf(stderr, "%s\n", qPrintable(answer.TakeSeen().join('\n')));
+    return 4;
+  }
   return startupprobe::ReportWhenShown(window.get());
 }
