@@ -1,67 +1,109 @@
 #include "shell/StartUp.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
+#include <optional>
 
 #include "editing/KitSheetStore.h"
 #include "shell/AppInfo.h"
 #include "shell/frmSplash.h"
 
 namespace {
-constexpr int kSplashPauseMs = 500;
 const QString kKitSheetName = KitSheetStore::kFileName;
 const QString kPhotoFolderName = "players";
 
-// Waits while window events keep running, so the splash paints meanwhile.
-void Pause(int milliseconds) {
+// Lets window events run until `end`.
+void RunEventsUntil(const QDeadlineTimer& end) {
   QEventLoop loop;
-  QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+  QTimer::singleShot(std::chrono::milliseconds(std::max<qint64>(0, end.remainingTime())), &loop, &QEventLoop::quit);
   loop.exec();
 }
 
-void ShowKitSheetMissing(QWidget* parent) {
-  const QString text = "File " + kKitSheetName + " didnt found in " + AppInfo::kTitle + " directory." + "\n" +
-                       "Copy it there and reopen application.";
-  QMessageBox box(QMessageBox::Critical, AppInfo::kTitle, text, QMessageBox::Ok, parent);
-  box.exec();
-}
+// Watches a window from before it is shown, to wait for its first paint.
+class FirstPaint : public QObject {
+ public:
+  explicit FirstPaint(QWidget* window) : window_(window) { window->installEventFilter(this); }
 
-void ShowKitSheetUnusable(QWidget* parent, const QString& reason) {
-  const QString text = "File " + kKitSheetName + " in " + AppInfo::kTitle + " directory cannot be used:\n" + reason +
-                       "\n" + "Replace it and reopen application.";
-  QMessageBox box(QMessageBox::Critical, AppInfo::kTitle, text, QMessageBox::Ok, parent);
-  box.exec();
-}
-}  // namespace
+  // Lets window events run until the window has painted, or until `end`.
+  void Wait(const QDeadlineTimer& end) {
+    if (painted_) return;
+    QEventLoop loop;
+    waiting_ = &loop;
+    QTimer::singleShot(std::chrono::milliseconds(std::max<qint64>(0, end.remainingTime())), &loop, &QEventLoop::quit);
+    loop.exec();
+    waiting_ = nullptr;
+  }
 
-bool StartUp(const MainWindowFactory& createMainWindow) {
-  frmSplash splash;
-  splash.show();
-  splash.activateWindow();
-  QCoreApplication::processEvents();
-  Pause(kSplashPauseMs);
-
-  const QDir programFolder(AppInfo::ProgramFolder());
-  if (!QFileInfo(programFolder.filePath(kKitSheetName)).isFile()) {
-    ShowKitSheetMissing(&splash);
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == window_ && event->type() == QEvent::Paint) {
+      painted_ = true;
+      // After the paint, which draws the whole window.
+      if (waiting_) QMetaObject::invokeMethod(waiting_, &QEventLoop::quit, Qt::QueuedConnection);
+    }
     return false;
   }
+
+ private:
+  QWidget* window_;
+  bool painted_ = false;
+  QEventLoop* waiting_ = nullptr;
+};
+
+QString KitSheetMissing() {
+  return "File " + kKitSheetName + " didnt found in " + AppInfo::kTitle + " directory." + "\n" +
+         "Copy it there and reopen application.";
+}
+
+QString KitSheetUnusable(const QString& reason) {
+  return "File " + kKitSheetName + " in " + AppInfo::kTitle + " directory cannot be used:\n" + reason + "\n" +
+         "Replace it and reopen application.";
+}
+
+// Checks the side files of the program folder and makes the players folder;
+// the message that ends the program when they cannot be used, else nothing.
+std::optional<QString> PrepareSideFiles() {
+  const QDir programFolder(AppInfo::ProgramFolder());
+  if (!QFileInfo(programFolder.filePath(kKitSheetName)).isFile()) return KitSheetMissing();
   // The sheet is read now, once for the run, so a damaged one stops the
   // program here rather than leaving the kits undrawn.
-  if (const std::optional<QString> reason = KitSheetStore::Load()) {
-    ShowKitSheetUnusable(&splash, *reason);
-    return false;
-  }
+  if (const std::optional<QString> reason = KitSheetStore::Load()) return KitSheetUnusable(*reason);
   // Without the folder the photos simply are not found, so a failure is not
   // worth stopping for.
   programFolder.mkpath(kPhotoFolderName);
+  return std::nullopt;
+}
+}  // namespace
 
-  createMainWindow()->show();
+bool StartUp(const MainWindowFactory& createMainWindow, std::chrono::milliseconds splashPause) {
+  frmSplash splash;
+  FirstPaint splashPaint(&splash);
+  splash.show();
+  splash.activateWindow();
+  QCoreApplication::processEvents();
+  const QDeadlineTimer pauseEnd(splashPause);
+  splashPaint.Wait(pauseEnd);
+
+  // Once the splash is on screen the checks run; a refusal is said when the
+  // pause is over. With the side files in order the main window is built
+  // during the pause, behind the splash, so that only showing it is left for
+  // after the pause.
+  const std::optional<QString> refusal = PrepareSideFiles();
+  QWidget* window = refusal ? nullptr : createMainWindow();
+  RunEventsUntil(pauseEnd);
+
+  if (refusal) {
+    QMessageBox box(QMessageBox::Critical, AppInfo::kTitle, *refusal, QMessageBox::Ok, &splash);
+    box.exec();
+    return false;
+  }
+  window->show();
   splash.close();
   return true;
 }

@@ -57,9 +57,13 @@ QLabel* Caption(QWidget* parent, const QString& name, const QString& text, const
   return Place(new QLabel(text, parent), name, geometry);
 }
 
-// Text boxes and lists show their values in bold.
+// Text boxes and lists show their values in bold. In a grid row they take the
+// bold font on from the row as they are made: setting a font on a list makes
+// it build its drop-down at once, which for the grid's 48 lists was the
+// largest part of the window's start-up.
 template <class Widget>
 Widget* Bold(Widget* widget) {
+  if (widget->font().bold()) return widget;
   QFont font = widget->font();
   font.setBold(true);
   widget->setFont(font);
@@ -90,6 +94,21 @@ QLabel* Picture(QWidget* parent, const QString& name, const QRect& geometry, con
   picture->setPalette(palette);
   picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   return picture;
+}
+
+// The grey of every other grid row, behind a box's or a list's value: the
+// background role and the shades the style draws the frame from. A palette
+// rather than a style sheet: a style sheet on a row sends each of its
+// controls through the style sheet engine when it is polished and painted.
+void Grey(QWidget* widget, QPalette::ColorRole background) {
+  QPalette palette = widget->palette();
+  palette.setColor(background, kEvenRowGrey);
+  palette.setColor(QPalette::Window, kEvenRowGrey);
+  palette.setColor(QPalette::Light, kEvenRowGrey.lighter(115));
+  palette.setColor(QPalette::Midlight, kEvenRowGrey.lighter(107));
+  palette.setColor(QPalette::Dark, kEvenRowGrey.darker(150));
+  palette.setColor(QPalette::Shadow, kEvenRowGrey.darker(300));
+  widget->setPalette(palette);
 }
 
 QGroupBox* Frame(QWidget* parent, const QString& name, const QString& title, const QRect& geometry) {
@@ -235,8 +254,9 @@ void frmMain::BuildGrid() {
 void frmMain::BuildGridRow(int r) {
   GridRow& row = rows_[static_cast<std::size_t>(r)];
   auto* strip = Place(new QWidget(centralWidget()), Indexed("rowStrip", r), QRect(0, Px(2520 + 360 * r), kWindowWidth, 23));
-  if (r % 2 == 0)
-    strip->setStyleSheet(QString("QLineEdit, QComboBox { background-color: %1; }").arg(kEvenRowGrey.name()));
+  QFont bold = strip->font();
+  bold.setBold(true);
+  strip->setFont(bold);
   auto cell = [](Column c) { return QRect(c.x, 1, c.width, kControlHeight); };
 
   row.picFace = Picture(strip, Indexed("picFace", r), cell(kFaceColumn), strip->palette().color(QPalette::Window));
@@ -261,8 +281,15 @@ void frmMain::BuildGridRow(int r) {
     row.txt3B = Box(strip, Indexed("txt3B", r), cell(kBestColumn), 32767, true);
     row.cmbClass = List(strip, Indexed("cmbClass", r), cell(kClassColumn));
     row.cmdCalc = Place(new QPushButton("V", strip), Indexed("cmdCalc", r), cell(kCalcColumn));
+    QFont normal = strip->font();
+    normal.setBold(false);
+    row.cmdCalc->setFont(normal);
   }
   row.picStar = Picture(strip, Indexed("picStar", r), cell(kStarColumn), Qt::black);
+  if (r % 2 == 0) {
+    for (QLineEdit* box : strip->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly)) Grey(box, QPalette::Base);
+    for (QComboBox* list : strip->findChildren<QComboBox*>(Qt::FindDirectChildrenOnly)) Grey(list, QPalette::Button);
+  }
 }
 
 void frmMain::BuildLayout() {
