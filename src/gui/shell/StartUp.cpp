@@ -96,6 +96,9 @@ bool StartUp(const MainWindowFactory& createMainWindow, std::chrono::millisecond
   // after the pause.
   const std::optional<QString> refusal = PrepareSideFiles();
   QWidget* window = refusal ? nullptr : createMainWindow();
+  // Drawing the window once, off screen, loads the fonts, glyphs and style
+  // pixmaps its first real paint needs while the splash is still up.
+  if (window) window->grab();
   RunEventsUntil(pauseEnd);
 
   if (refusal) {
