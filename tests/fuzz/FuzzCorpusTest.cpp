@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -34,6 +35,9 @@ struct FuzzTarget {
   std::string name;
   int (*entry)(const std::uint8_t*, std::size_t);
 };
+
+// ctest lists each case by its target's name.
+void PrintTo(const FuzzTarget& target, std::ostream* out) { *out << target.name; }
 
 #define DRIB_FUZZ_TARGET_ROW(name) FuzzTarget{#name, &FuzzEntry_##name},
 const std::vector<FuzzTarget> kTargets = {DRIB_FOR_EACH_FUZZ_TARGET(DRIB_FUZZ_TARGET_ROW)};
