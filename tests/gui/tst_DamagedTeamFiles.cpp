@@ -9,45 +9,17 @@
 #include <QPushButton>
 #include <QtTest>
 #include <cerrno>
-#include <csignal>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include "DamagedInputSupport.h"
 #include "MixedData.h"
 #include "rnc/RncFormat.h"
+#include "support/FileSizeLimit.h"
 #include "support/OrdinaryUser.h"
 
 using namespace guitest;
 
-namespace {
-
-// While it lives, no file of this process may grow beyond `bytes`: a write
-// past that fails part-way, as on a full disk. The signal such a write raises
-// is ignored, so that the write reports its error instead of ending the program.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    rlimit limited = saved_;
-    limited.rlim_cur = bytes;
-    active_ = setrlimit(RLIMIT_FSIZE, &limited) == 0;
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, previousHandler_);
-  }
-  bool active() const { return active_; }
-
- private:
-  rlimit saved_{};
-  void (*previousHandler_)(int) = SIG_DFL;
-  bool active_ = false;
-};
-
-}  // namespace
 
 class TestDamagedTeamFiles : public QObject, MainWindowFixture {
   Q_OBJECT
@@ -265,7 +237,7 @@ class TestDamagedTeamFiles : public QObject, MainWindowFixture {
     QList<MessageSeen> seen;
     AnswerNextMessage(QMessageBox::Ok, &seen);
     {
-      const FileSizeLimit limit(1000);
+      const drib::testing::FileSizeLimit limit(1000);
       QVERIFY(limit.active());
       if (command == "cmdSave")
         Find<QPushButton>(Window(), command)->click();

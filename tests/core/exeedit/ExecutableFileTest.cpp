@@ -3,14 +3,13 @@
 #include <filesystem>
 
 #ifndef _WIN32
-#include <sys/resource.h>
 #include <sys/stat.h>
 
-#include <csignal>
 #endif
 
 #include "MixedData.h"
 #include "exeedit/ExecutableFile.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempDir.h"
 
 namespace drib::exe {
@@ -102,15 +101,12 @@ TEST_F(ExecutableFileTest, RefusesFilesAnEditorCannotUse) {
 TEST_F(ExecutableFileTest, AWriteTheSystemRefusesIsReportedAndChangesNothing) {
   Expected<ExecutableFile> file = ExecutableFile::Open(path, Access::ReadWrite, 4096);
   ASSERT_TRUE(file.ok());
-  std::signal(SIGXFSZ, SIG_IGN);
-  rlimit saved{};
-  getrlimit(RLIMIT_FSIZE, &saved);
-  rlimit small = saved;
-  small.rlim_cur = 1000;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  const std::optional<IoError> error = file.value().Write(2000, {1, 2, 3});
-  setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, SIG_DFL);
+  std::optional<IoError> error;
+  {
+    const drib::testing::FileSizeLimit limit(1000);
+    ASSERT_TRUE(limit.active());
+    error = file.value().Write(2000, {1, 2, 3});
+  }
   file.value().Close();
 
   ASSERT_TRUE(error);

@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
 
 #ifndef _WIN32
-#include <sys/resource.h>
 #endif
 
 #include "DemoData.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempDir.h"
 #include "teamdata/TeamFileIO.h"
 
@@ -129,15 +128,12 @@ TEST(WriteTeamFile, AShortWriteReportsWhyAndLeavesTheOldFile) {
   const Bytes original = demo::MakeTeamFileBytes(8, 1, 3);
   WriteBytes(dir / "TEAM.008", original);
 
-  std::signal(SIGXFSZ, SIG_IGN);
-  rlimit saved{};
-  getrlimit(RLIMIT_FSIZE, &saved);
-  rlimit small = saved;
-  small.rlim_cur = 1000;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  const std::optional<IoError> error = WriteTeamFile(dir / "TEAM.008", demo::MakeTeamFile(8, 3, 7));
-  setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, SIG_DFL);
+  std::optional<IoError> error;
+  {
+    const drib::testing::FileSizeLimit limit(1000);
+    ASSERT_TRUE(limit.active());
+    error = WriteTeamFile(dir / "TEAM.008", demo::MakeTeamFile(8, 3, 7));
+  }
 
   ASSERT_TRUE(error.has_value());
   EXPECT_NE(error->reason, "");
