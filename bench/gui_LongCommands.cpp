@@ -94,12 +94,3 @@ void BM_AmigaComparison65TeamFiles(benchmark::State& state) {
 BENCHMARK(BM_AmigaComparison65TeamFiles)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -71,12 +71,3 @@ void BM_CalculatorClickSlowestTarget(benchmark::State& state) {
 BENCHMARK(BM_CalculatorClickSlowestTarget)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -53,7 +53,16 @@ void frmAmiga::Compare() {
   if (self) comparing_ = false;
 }
 
+// The lines are gathered and given to the lists once the rows are read (or
+// before an error is shown): lists that grew at every row would be laid out
+// again each time events run.
 bool frmAmiga::CompareRows(WorkProgress& progress) {
+  QStringList executableLines;
+  QStringList dataLines;
+  const auto showLines = [&] {
+    List1->addItems(executableLines);
+    List2->addItems(dataLines);
+  };
   const std::filesystem::path folder = ToPath(dataFolder_);
   const int total = countries()->count();
   for (int row = 0; row < total; ++row) {
@@ -64,6 +73,7 @@ bool frmAmiga::CompareRows(WorkProgress& progress) {
     const exe::LeagueAddress& address = exe::LeagueAddressTable[static_cast<std::size_t>(row)];
     drib::Expected<exe::LeagueSettingsRecord> record = exe::ReadLeagueRecord(file(), address, exe::Edition::Amiga);
     if (!record) {
+      showLines();
       progress.Finish();
       ShowFileError(this, record.error(), "The league settings could not be read from");
       return false;
@@ -71,17 +81,18 @@ bool frmAmiga::CompareRows(WorkProgress& progress) {
     const exe::ScratchTeamFile teams = exe::ReadScratchTeamFile(folder, fileName);
     if (!teams.ok()) {
       // No team counts to compare: say so rather than count zero teams.
-      List1->addItem(country);
-      List2->addItem(country + "  " + QString::fromStdString(exe::UnavailableText(fileName, teams.state)));
+      executableLines << country;
+      dataLines << country + "  " + QString::fromStdString(exe::UnavailableText(fileName, teams.state));
       continue;
     }
     const std::array<int, 5> byDivision = drib::CountTeamsByDivision(teams.file);
     const std::array<int, 4> data = {byDivision[0], byDivision[1], byDivision[2], byDivision[3]};
     for (const exe::CountMismatch& line :
          exe::CompareTeamCounts(country.toStdString(), exe::ExecutableTeamCounts(record.value()), data)) {
-      List1->addItem(QString::fromStdString(line.executable));
-      List2->addItem(QString::fromStdString(line.data));
+      executableLines << QString::fromStdString(line.executable);
+      dataLines << QString::fromStdString(line.data);
     }
   }
+  showLines();
   return true;
 }
