@@ -10,13 +10,14 @@
 #include "MessageAnswer.h"
 #include "StartUpProbe.h"
 #include "shell/AppInfo.h"
+#include "shell/EditorStyle.h"
 #include "shell/StartUp.h"
 #include "shell/frmMain.h"
 
 int main(int argc, char** argv) {
   if (argc != 2 && !(argc == 3 && std::strcmp(argv[2], "pause") == 0)) return 2;
   QApplication app(argc, argv);
-  app.setStyle("Fusion");
+  app.setStyle(new EditorStyle);
   AppInfo::SetProgramFolder(QString::fromLocal8Bit(argv[1]));
   if (!AppInfo::PrepareProgramFolder().isEmpty()) return 3;
   // A refusal (a kit sheet missing or damaged) is answered and ends the

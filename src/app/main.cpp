@@ -7,6 +7,7 @@
 
 #include "shell/AppInfo.h"
 #include "shell/CommandLine.h"
+#include "shell/EditorStyle.h"
 #include "shell/StartUp.h"
 #include "shell/frmMain.h"
 
@@ -20,7 +21,7 @@ int main(int argc, char** argv) {
   }
 
   QApplication app(argc, argv);
-  app.setStyle("Fusion");
+  app.setStyle(new EditorStyle);
   if (const QString failure = AppInfo::PrepareProgramFolder(); !failure.isEmpty()) {
     QMessageBox::critical(nullptr, AppInfo::kTitle, "Cannot make the program folder:\n" + failure);
     return 1;

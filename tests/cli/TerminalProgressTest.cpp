@@ -59,8 +59,11 @@ TEST(TerminalProgress, FolderExportCountsEachFileAndLeavesOnlyTheErrors) {
   }
   EXPECT_EQ(shown.err.find("\033"), std::string::npos) << "no control sequences";
   EXPECT_EQ(shown.err.back(), '\r') << "the cursor is left at the start of an empty line";
-  for (const std::string& name : names)
-    if (name != "TEAM.046") EXPECT_EQ(ReadText(dir / "shown" / (name + ".json")), ReadText(dir / "plain" / (name + ".json")));
+  for (const std::string& name : names) {
+    if (name != "TEAM.046") {
+      EXPECT_EQ(ReadText(dir / "shown" / (name + ".json")), ReadText(dir / "plain" / (name + ".json")));
+    }
+  }
 }
 
 TEST(TerminalProgress, OneFileShowsNoProgress) {

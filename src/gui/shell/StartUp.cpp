@@ -1,5 +1,6 @@
 #include "shell/StartUp.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -9,6 +10,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <optional>
+#include <thread>
 
 #include "editing/KitSheetStore.h"
 #include "shell/AppInfo.h"
@@ -18,11 +20,25 @@ namespace {
 const QString kKitSheetName = KitSheetStore::kFileName;
 const QString kPhotoFolderName = "players";
 
-// Lets window events run until `end`.
+// Lets window events run until `end`. The event loop's timers wake up a
+// millisecond or two late, so the loop stops a little early and the rest of
+// the time is slept, to end on time.
 void RunEventsUntil(const QDeadlineTimer& end) {
+  constexpr qint64 kSleptMilliseconds = 3;
   QEventLoop loop;
-  QTimer::singleShot(std::chrono::milliseconds(std::max<qint64>(0, end.remainingTime())), &loop, &QEventLoop::quit);
+  QTimer::singleShot(std::chrono::milliseconds(std::max<qint64>(0, end.remainingTime() - kSleptMilliseconds)),
+                     Qt::PreciseTimer, &loop, &QEventLoop::quit);
   loop.exec();
+  std::this_thread::sleep_for(std::chrono::nanoseconds(std::max<qint64>(0, end.remainingTimeNSecs())));
+}
+
+// Does, while the window is still hidden, the work its first showing would
+// otherwise wait for: drawing it once off screen loads the fonts, glyphs and
+// style pixmaps its first real paint needs, and Qt makes each control's
+// accessibility interface when the control is first shown.
+void PrepareFirstShow(QWidget* window) {
+  window->grab();
+  for (QWidget* control : window->findChildren<QWidget*>()) QAccessible::queryAccessibleInterface(control);
 }
 
 // Watches a window from before it is shown, to wait for its first paint.
@@ -96,9 +112,7 @@ bool StartUp(const MainWindowFactory& createMainWindow, std::chrono::millisecond
   // after the pause.
   const std::optional<QString> refusal = PrepareSideFiles();
   QWidget* window = refusal ? nullptr : createMainWindow();
-  // Drawing the window once, off screen, loads the fonts, glyphs and style
-  // pixmaps its first real paint needs while the splash is still up.
-  if (window) window->grab();
+  if (window) PrepareFirstShow(window);
   RunEventsUntil(pauseEnd);
 
   if (refusal) {
