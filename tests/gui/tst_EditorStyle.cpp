@@ -8,9 +8,9 @@
 
 #include "shell/EditorStyle.h"
 
-// The program's style copies text box frames from a cache; what it draws must
-// be what Fusion draws, for every size, state and set of colours, also when
-// the cache already holds frames drawn for other boxes.
+// The program's style copies text boxes and button panels from a cache; what
+// it draws must be what Fusion draws, for every size, state and set of
+// colours, also when the cache already holds boxes drawn for other controls.
 namespace {
 
 struct Frame {
@@ -18,6 +18,8 @@ struct Frame {
   QStyle::State state;
   QPalette palette;
   Qt::LayoutDirection direction = Qt::LeftToRight;
+  // For a button panel: its features (default, flat).
+  QStyleOptionButton::ButtonFeatures buttonFeatures = QStyleOptionButton::None;
 };
 
 QPalette GreyRow() {
@@ -36,10 +38,19 @@ QPalette Highlighted(const QColor& highlight) {
   return palette;
 }
 
+QPalette GradientBase() {
+  QPalette palette = QApplication::palette();
+  QLinearGradient gradient(0, 0, 0, 21);
+  gradient.setColorAt(0, Qt::white);
+  gradient.setColorAt(1, Qt::darkBlue);
+  palette.setBrush(QPalette::Base, gradient);
+  return palette;
+}
+
 // How a test draws on its image: where the painter stands, and how it is set.
 using Placement = std::function<void(QPainter&)>;
 
-// Draws the text box `element` of `frame` the way QLineEdit does, at (3, 2)
+// Draws `element` of `frame` the way QLineEdit and QPushButton do, at (3, 2)
 // on a patterned background (so that the edges' blending shows), with
 // `placement` applied to the painter first.
 QImage Draw(const QStyle& style, QStyle::PrimitiveElement element, const Frame& frame, const Placement& placement,
@@ -50,12 +61,16 @@ QImage Draw(const QStyle& style, QStyle::PrimitiveElement element, const Frame& 
   QPainter painter(&image);
   for (int x = 0; x < image.width(); x += 3) painter.fillRect(x, 0, 1, image.height(), QColor(30, 90, 160));
   placement(painter);
-  QStyleOptionFrame option;
+  QStyleOptionFrame boxOption;
+  boxOption.lineWidth = style.pixelMetric(QStyle::PM_DefaultFrameWidth);
+  QStyleOptionButton buttonOption;
+  buttonOption.features = frame.buttonFeatures;
+  QStyleOption& option = element == QStyle::PE_PanelButtonCommand ? static_cast<QStyleOption&>(buttonOption)
+                                                                   : static_cast<QStyleOption&>(boxOption);
   option.rect = QRect(QPoint(3, 2), frame.size);
   option.state = frame.state;
   option.palette = frame.palette;
   option.direction = frame.direction;
-  option.lineWidth = style.pixelMetric(QStyle::PM_DefaultFrameWidth);
   style.drawPrimitive(element, &option, &painter);
   painter.end();
   return image;
@@ -108,13 +123,38 @@ class TestEditorStyle : public QObject {
         {"inactive window", {{161, 21}, QStyle::State_Enabled, normal}},
         {"right to left", {{50, 30}, kEnabled | QStyle::State_HasFocus, normal, Qt::RightToLeft}},
         {"one pixel", {{1, 1}, kEnabled, normal}},
+        {"smaller than copied boxes", {{7, 30}, kEnabled | QStyle::State_HasFocus, normal}},
+        {"gradient behind the text", {{33, 21}, kEnabled, GradientBase()}},
     };
+    const struct {
+      QStyle::PrimitiveElement element;
+      const char* name;
+    } elements[] = {{QStyle::PE_PanelLineEdit, "panel"},
+                    {QStyle::PE_FrameLineEdit, "frame"},
+                    {QStyle::PE_PanelButtonCommand, "button"}};
     for (const auto& [name, frame] : frames) {
-      for (const int element : {int(QStyle::PE_PanelLineEdit), int(QStyle::PE_FrameLineEdit)}) {
-        const QByteArray row = QByteArray(name) + (element == QStyle::PE_PanelLineEdit ? ", panel" : ", frame");
-        QTest::newRow(row.constData()) << element << frame << asIs << qreal(1);
+      for (const auto& [element, elementName] : elements) {
+        const QByteArray row = QByteArray(name) + ", " + elementName;
+        QTest::newRow(row.constData()) << int(element) << frame << asIs << qreal(1);
       }
     }
+    const QStyle::State pressed = kEnabled | QStyle::State_Sunken;
+    const QStyle::State hovered = kEnabled | QStyle::State_MouseOver;
+    const QStyle::State keyboardFocus = kEnabled | QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
+    const struct {
+      const char* name;
+      Frame frame;
+    } buttons[] = {
+        {"button", {{75, 23}, kEnabled, normal}},
+        {"button pressed", {{75, 23}, pressed, normal}},
+        {"button under the mouse", {{75, 23}, hovered, normal}},
+        {"button with keyboard focus", {{75, 23}, keyboardFocus, normal}},
+        {"default button", {{75, 23}, kEnabled, normal, Qt::LeftToRight, QStyleOptionButton::DefaultButton}},
+        {"flat button", {{75, 23}, kEnabled, normal, Qt::LeftToRight, QStyleOptionButton::Flat}},
+        {"flat button pressed", {{75, 23}, pressed, normal, Qt::LeftToRight, QStyleOptionButton::Flat}},
+    };
+    for (const auto& [name, frame] : buttons)
+      QTest::newRow(name) << int(QStyle::PE_PanelButtonCommand) << frame << asIs << qreal(1);
     const Frame box{{33, 21}, kEnabled | QStyle::State_HasFocus, GreyRow()};
     QTest::newRow("high density screen") << int(QStyle::PE_PanelLineEdit) << box << asIs << qreal(2);
     QTest::newRow("screen of one and a quarter") << int(QStyle::PE_PanelLineEdit) << box << asIs << qreal(1.25);

@@ -6,29 +6,48 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <array>
+#include <optional>
 
 namespace {
 
-constexpr int kFrameMargin = 4;
+// Below this size a style may draw a box partly outside its rectangle, which
+// a copy of the rectangle would lose; such boxes are drawn each time.
+constexpr int kSmallestCopied = 8;
 
-// Everything the drawing of a text box frame depends on: its size, its state,
-// the text direction, the frame's widths and the colours it is drawn with,
-// as the raw numbers of a pixmap cache key. Whether the window is active
-// counts only through the colours, so frames drawn while the window was
-// inactive serve once it is active, when the colours agree.
-QString FrameKey(const QStyleOptionFrame& frame, qreal pixelRatio) {
+// The elements drawn once and copied: the panels and frames of text boxes and
+// the panels of buttons (which lists show too).
+bool IsCopied(QStyle::PrimitiveElement element) {
+  return element == QStyle::PE_PanelLineEdit || element == QStyle::PE_FrameLineEdit ||
+         element == QStyle::PE_PanelButtonCommand;
+}
+
+// Everything the drawing of such an element depends on: the element, the kind
+// of option, its size, state and text direction, a frame's widths and
+// features or a button's features, and the colours it is drawn with, as the
+// raw numbers of a pixmap cache key. Whether the window is active counts only
+// through the colours, so boxes drawn while the window was inactive serve
+// once it is active, when the colours agree. None when a brush of the palette
+// is more than a colour (a gradient, a texture or a pattern).
+std::optional<QString> BoxKey(QStyle::PrimitiveElement element, const QStyleOption& option, qreal pixelRatio) {
   std::array<quint32, 8 + QPalette::NColorRoles> numbers{};
   numbers[0] = 0x64726962;  // keeps these keys apart from Qt's own
-  numbers[1] = static_cast<quint32>(frame.rect.width());
-  numbers[2] = static_cast<quint32>(frame.rect.height());
-  numbers[3] = static_cast<quint32>(frame.state & ~QStyle::State_Active);
-  numbers[4] = static_cast<quint32>(frame.direction);
-  numbers[5] = static_cast<quint32>(frame.lineWidth) << 16 | static_cast<quint32>(frame.midLineWidth);
-  numbers[6] = static_cast<quint32>(frame.features);
-  numbers[7] = static_cast<quint32>(pixelRatio * 100);
-  const QPalette::ColorGroup group = frame.palette.currentColorGroup();
-  for (int role = 0; role < QPalette::NColorRoles; ++role)
-    numbers[8 + role] = frame.palette.color(group, static_cast<QPalette::ColorRole>(role)).rgba();
+  numbers[1] = static_cast<quint32>(element) << 16 | static_cast<quint32>(option.type);
+  numbers[2] = static_cast<quint32>(option.rect.width()) << 16 | static_cast<quint32>(option.rect.height());
+  numbers[3] = static_cast<quint32>(option.state & ~QStyle::State_Active);
+  numbers[4] = static_cast<quint32>(option.direction);
+  numbers[7] = static_cast<quint32>(pixelRatio);
+  if (const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(&option)) {
+    numbers[5] = static_cast<quint32>(frame->lineWidth) << 16 | static_cast<quint32>(frame->midLineWidth);
+    numbers[6] = static_cast<quint32>(frame->features);
+  } else if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(&option)) {
+    numbers[6] = static_cast<quint32>(button->features);
+  }
+  const QPalette::ColorGroup group = option.palette.currentColorGroup();
+  for (int role = 0; role < QPalette::NColorRoles; ++role) {
+    const QBrush& brush = option.palette.brush(group, static_cast<QPalette::ColorRole>(role));
+    if (brush.style() != Qt::SolidPattern && brush.style() != Qt::NoBrush) return std::nullopt;
+    numbers[8 + role] = brush.color().rgba();
+  }
   return QString(reinterpret_cast<const QChar*>(numbers.data()),
                  static_cast<qsizetype>(numbers.size() * sizeof(quint32) / sizeof(QChar)));
 }
@@ -49,28 +68,25 @@ EditorStyle::EditorStyle() : QProxyStyle(QStyleFactory::create("Fusion")) {}
 
 void EditorStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                                 const QWidget* widget) const {
-  const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
-  if (element != PE_FrameLineEdit || !frame || frame->rect.isEmpty() || !CanCopy(*painter)) {
+  const bool copied = IsCopied(element) && option->rect.width() >= kSmallestCopied &&
+                      option->rect.height() >= kSmallestCopied && CanCopy(*painter);
+  const qreal pixelRatio = painter->device()->devicePixelRatio();
+  const std::optional<QString> key = copied ? BoxKey(element, *option, pixelRatio) : std::nullopt;
+  if (!key) {
     QProxyStyle::drawPrimitive(element, option, painter, widget);
     return;
   }
-  const qreal pixelRatio = painter->device()->devicePixelRatio();
-  const QString key = FrameKey(*frame, pixelRatio);
-  // The frame is drawn with a margin all round, so that whatever the style
-  // draws just outside the box's rectangle, as it does for tiny boxes, is
-  // copied too.
-  const QPoint margin(kFrameMargin, kFrameMargin);
   QPixmap drawn;
-  if (!QPixmapCache::find(key, &drawn)) {
-    drawn = QPixmap((frame->rect.size() + QSize(2 * kFrameMargin, 2 * kFrameMargin)) * pixelRatio);
+  if (!QPixmapCache::find(*key, &drawn)) {
+    drawn = QPixmap(option->rect.size() * pixelRatio);
     drawn.setDevicePixelRatio(pixelRatio);
     drawn.fill(Qt::transparent);
-    QStyleOptionFrame inPixmap = *frame;
-    inPixmap.rect.moveTo(margin);
     QPainter onPixmap(&drawn);
-    QProxyStyle::drawPrimitive(element, &inPixmap, &onPixmap, widget);
+    // The option is copied whole (a frame's or a button's), then moved.
+    onPixmap.translate(-option->rect.topLeft());
+    QProxyStyle::drawPrimitive(element, option, &onPixmap, widget);
     onPixmap.end();
-    QPixmapCache::insert(key, drawn);
+    QPixmapCache::insert(*key, drawn);
   }
-  painter->drawPixmap(frame->rect.topLeft() - margin, drawn);
+  painter->drawPixmap(option->rect.topLeft(), drawn);
 }
