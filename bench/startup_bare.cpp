@@ -1,5 +1,5 @@
-// A bare Qt Widgets program: one empty window of the given size, in the style
-// the editor uses, started and shown. The yardstick for the editor's start-up.
+// A bare Qt Widgets program: one empty window of the given size, in Fusion
+// (the style the editor's own is built on), started and shown. The yardstick for the editor's start-up.
 // With "text", the window holds one line of text: what it costs to show any
 // text at all (the font database is read on first use).
 // Usage: startup_bare WIDTH HEIGHT [text]
