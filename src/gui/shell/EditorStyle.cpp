@@ -6,6 +6,7 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <array>
+#include <cstring>
 #include <optional>
 
 namespace {
@@ -48,8 +49,9 @@ std::optional<QString> BoxKey(QStyle::PrimitiveElement element, const QStyleOpti
     if (brush.style() != Qt::SolidPattern && brush.style() != Qt::NoBrush) return std::nullopt;
     numbers[8 + role] = brush.color().rgba();
   }
-  return QString(reinterpret_cast<const QChar*>(numbers.data()),
-                 static_cast<qsizetype>(numbers.size() * sizeof(quint32) / sizeof(QChar)));
+  QString key(static_cast<qsizetype>(sizeof numbers / sizeof(QChar)), Qt::Uninitialized);
+  std::memcpy(static_cast<void*>(key.data()), numbers.data(), sizeof numbers);
+  return key;
 }
 
 // A copy gives the same pixels only when it lands on whole pixels of the
