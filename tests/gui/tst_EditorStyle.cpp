@@ -192,7 +192,8 @@ class TestEditorStyle : public QObject {
     }
   }
 
-  void otherElementsAreFusions() {
+  // A whole button: its copied panel under the caption Fusion draws.
+  void aButtonWithItsCaptionIsFusions() {
     QStyleOptionButton button;
     button.rect = QRect(0, 0, 75, 23);
     button.state = kEnabled;
