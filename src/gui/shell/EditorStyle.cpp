@@ -84,7 +84,8 @@ void EditorStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* op
     drawn.setDevicePixelRatio(pixelRatio);
     drawn.fill(Qt::transparent);
     QPainter onPixmap(&drawn);
-    // The option is copied whole (a frame's or a button's), then moved.
+    // The painter moves rather than the option, which keeps whatever kind
+    // of option it is (a frame's or a button's) whole.
     onPixmap.translate(-option->rect.topLeft());
     QProxyStyle::drawPrimitive(element, option, &onPixmap, widget);
     onPixmap.end();
