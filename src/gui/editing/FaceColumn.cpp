@@ -1,4 +1,5 @@
 #include "editing/FaceColumn.h"
+#include "shell/TeamEdits.h"
 
 #include <QCursor>
 #include <QDir>
@@ -76,6 +77,7 @@ bool FaceColumn::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void FaceColumn::StepFace(int r) {
+  const UserEdit edit(access_.edits, "Face");
   drib::TeamRecord* team = access_.editableTeam();
   if (!team) return;
   int& face = rowFaces_[static_cast<std::size_t>(r)];

@@ -15,6 +15,8 @@ class QWidget;
 // The face pictures at the left of the grid rows: drawing each row's face,
 // stepping it with a click, showing the player's photo with Shift and a
 // click, and opening the player menu with a right click.
+class TeamEdits;
+
 class FaceColumn : public QObject {
   Q_OBJECT
  public:
@@ -27,6 +29,8 @@ class FaceColumn : public QObject {
     std::function<int(int row)> positionOf;
     // The player menu the right click opens.
     QMenu* playersMenu = nullptr;
+    // Where a face click becomes an undoable step.
+    TeamEdits* edits = nullptr;
   };
 
   // `rowFaces` and `menuRow` belong to the window and outlive this column.

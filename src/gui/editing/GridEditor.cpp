@@ -11,6 +11,7 @@
 
 #include "editing/SkillRules.h"
 #include "shell/Controls.h"
+#include "shell/TeamEdits.h"
 #include "shell/TextConvert.h"
 #include "teamdata/PositionFace.h"
 #include "teamdata/TeamRecord.h"
@@ -78,12 +79,15 @@ drib::TeamRecord* GridEditor::TeamToWrite() const {
 
 void GridEditor::ConnectTeamFields() {
   connect(fields_.txtTeam, &QLineEdit::textChanged, this, [this](const QString& text) {
+    const UserEdit edit(state_.edits, "Typing in Team", fields_.txtTeam);
     if (drib::TeamRecord* team = TeamToWrite()) team->setTeamName(ToCodePage(text));
   });
   connect(fields_.txtCoach, &QLineEdit::textChanged, this, [this](const QString& text) {
+    const UserEdit edit(state_.edits, "Typing in Coach", fields_.txtCoach);
     if (drib::TeamRecord* team = TeamToWrite()) team->setCoachName(ToCodePage(text));
   });
   connect(fields_.cmbDiv, &QComboBox::activated, this, [this](int index) {
+    const UserEdit edit(state_.edits, "Division");
     drib::TeamRecord* team = TeamToWrite();
     if (team && index >= 0) team->setDivision(static_cast<std::uint8_t>(index));
   });
@@ -96,16 +100,19 @@ void GridEditor::ConnectRow(int r) {
     drib::TeamRecord* team = TeamToWrite();
     return team ? &team->players[static_cast<std::size_t>(r)] : nullptr;
   };
-  connect(row.txtPlayer, &QLineEdit::textChanged, this, [this, player](const QString& text) {
+  connect(row.txtPlayer, &QLineEdit::textChanged, this, [this, player, box = row.txtPlayer](const QString& text) {
+    const UserEdit edit(state_.edits, "Typing in NAME", box);
     if (drib::PlayerRecord* p = state_.gridFilling ? nullptr : player()) p->setPlayerName(ToCodePage(text));
   });
   connect(row.txtNum, &QLineEdit::textChanged, this, [this, r] { OnShirtNumberChanged(r); });
   connect(row.cmbPst, &QComboBox::activated, this, [this, r, player](int index) {
+    const UserEdit edit(state_.edits, "Position");
     // The row's face stays with the player whatever position he takes.
     if (drib::PlayerRecord* p = index >= 0 ? player() : nullptr)
       p->setPositionFace(drib::EncodePositionFace(index, state_.rowFaces[static_cast<std::size_t>(r)]));
   });
-  connect(row.cmbNat, &QComboBox::activated, this, [player](int index) {
+  connect(row.cmbNat, &QComboBox::activated, this, [this, player](int index) {
+    const UserEdit edit(state_.edits, "Nationality");
     if (drib::PlayerRecord* p = index >= 0 ? player() : nullptr) p->setNationality(static_cast<std::uint8_t>(index));
   });
   for (int k = 0; k < 7; ++k)
@@ -116,6 +123,7 @@ void GridEditor::ConnectRow(int r) {
   if (row.cmbVal)
     connect(row.cmbVal, &QComboBox::activated, this, [this, r](int index) {
       if (!state_.teamFileLoaded || index < 0) return;
+      const UserEdit edit(state_.edits, "Value");
       OnValueLabel(r, rows_[static_cast<std::size_t>(r)].cmbVal->itemText(index));
     });
 }
@@ -125,6 +133,7 @@ void GridEditor::OnShirtNumberChanged(int r) {
   const std::optional<std::uint8_t> number = drib::ShirtNumberOfText(box->text().toStdString());
   // The corrected text runs this handler again, which stores it.
   if (!number) return SetBoxText(box, drib::kShirtNumberCorrection);
+  const UserEdit edit(state_.edits, "Typing in NUM", box);
   drib::TeamRecord* team = state_.gridFilling ? nullptr : TeamToWrite();
   if (team) team->players[static_cast<std::size_t>(r)].setShirtNumber(*number);
 }
@@ -145,6 +154,7 @@ void GridEditor::OnSkillChanged(int r, int k) {
   if (check.correction) return SetBoxText(box, QString::fromStdString(*check.correction));
   SetTextColour(box, drib::SkillColour(check.value));
   if (state_.gridFilling) return;
+  const UserEdit edit(state_.edits, QString("Typing in %1").arg(drib::kSkillHeads[static_cast<std::size_t>(k)]), box);
   WriteSkill(r, k);
 }
 

@@ -13,6 +13,7 @@ class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QString;
+class TeamEdits;
 namespace drib {
 struct TeamRecord;
 }
@@ -29,6 +30,7 @@ struct GridState {
   // what it was changing is still on show.
   const unsigned& showSerial;
   std::function<drib::TeamRecord*()> currentTeam;  // null when no team is on show
+  TeamEdits* edits;  // where each change becomes an undoable step
 };
 
 struct TeamFields {

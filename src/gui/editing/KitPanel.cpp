@@ -1,4 +1,5 @@
 #include "editing/KitPanel.h"
+#include "shell/TeamEdits.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -54,8 +55,8 @@ Widget* Bold(Widget* widget) {
 
 }  // namespace
 
-KitPanel::KitPanel(QWidget* client, EditableTeam editableTeam)
-    : QObject(client), editableTeam_(std::move(editableTeam)) {
+KitPanel::KitPanel(QWidget* client, EditableTeam editableTeam, TeamEdits* edits)
+    : QObject(client), editableTeam_(std::move(editableTeam)), edits_(edits) {
   setObjectName("kitPanel");
   auto* frame = Named(new QGroupBox("KITS", client), "fraKits", kFrameGeometry);
   struct KitRow {
@@ -120,6 +121,7 @@ void KitPanel::ShowKits(const drib::TeamRecord& team) {
 }
 
 void KitPanel::StepStyle(Kit kit) {
+  const UserEdit edit(edits_, "Shirt Style");
   drib::TeamRecord* team = editableTeam_();
   if (!team) return;
   QLineEdit* box = kit == Kit::Home ? txtSH : txtSA;
@@ -143,6 +145,7 @@ void KitPanel::TogglePalette(Kit kit) {
 }
 
 void KitPanel::PickColour(int paletteIndex) {
+  const UserEdit edit(edits_, "Kit Colour");
   drib::TeamRecord* team = editableTeam_();
   if (!team) return;
   using Field = drib::TeamRecord::KitField;

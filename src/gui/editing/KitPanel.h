@@ -14,6 +14,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QWidget;
+class TeamEdits;
 
 // The "KITS" frame of the main window and its pop-up palette: both kits of
 // the team on show drawn from the kit sheet, the shirt style buttons and the
@@ -25,7 +26,8 @@ class KitPanel : public QObject {
   using EditableTeam = std::function<drib::TeamRecord*()>;
 
   // Builds the frame and the hidden palette on the window's client area.
-  KitPanel(QWidget* client, EditableTeam editableTeam);
+  // Each style step and colour pick becomes an undoable step of `edits`.
+  KitPanel(QWidget* client, EditableTeam editableTeam, TeamEdits* edits);
 
   // Paints the ten palette boxes with the kit colours (when a file is opened).
   void PaintPalette();
@@ -43,6 +45,7 @@ class KitPanel : public QObject {
   void DrawKits(const drib::TeamRecord& team);
 
   EditableTeam editableTeam_;
+  TeamEdits* edits_;
   Kit kitTarget_ = Kit::Home;
 
   QLabel* picHome = nullptr;

@@ -1,11 +1,9 @@
-#include <QComboBox>
 #include <QInputDialog>
-#include <QLineEdit>
 
 #include "exchange/AddTeam.h"
 #include "exchange/MainWindowAccess.h"
 #include "exchange/RosterCommands.h"
-#include "shell/TextConvert.h"
+#include "shell/TeamEdits.h"
 #include "shell/frmMain.h"
 
 namespace {
@@ -20,8 +18,7 @@ QString AskGeneralNumber(QWidget* owner) {
 }  // namespace
 
 void AddTeam(frmMain* window) {
-  const auto* countries = NamedControl<QComboBox>(window, "cmbNTEAMS");
-  if (!countries || countries->currentIndex() < 0) return;
+  if (!window->CountryChosen()) return;
   if (const std::string full = drib::RefusalToAddTeam(window->mutableTeamFile()); !full.empty())
     return ShowInformation(window, QString::fromStdString(full));
   const drib::GeneralNumberAnswer answer = drib::CheckGeneralNumber(AskGeneralNumber(window).toStdString());
@@ -29,13 +26,11 @@ void AddTeam(frmMain* window) {
 
   drib::TeamFile& file = window->mutableTeamFile();
   if (!drib::RefusalToAddTeam(file).empty()) return;  // filled while the box was open
-  const auto countryNumber = static_cast<std::uint8_t>(NamedControl<QLineEdit>(window, "txtTeamNo")->text().toInt());
-  file.teams.push_back(drib::MakeAddedTeam(countryNumber, static_cast<std::uint8_t>(file.teamCount()), *answer.number));
-
+  const auto countryNumber = static_cast<std::uint8_t>(window->CountryNumberShown());
+  {
+    const UserEdit edit(window->edits(), "Add Team");
+    file.teams.push_back(drib::MakeAddedTeam(countryNumber, static_cast<std::uint8_t>(file.teamCount()), *answer.number));
+  }
   // The team on show stays on show; the list has no selection until a pick.
-  auto* teams = NamedControl<QComboBox>(window, "cmbTeams");
-  const QSignalBlocker blocker(teams);
-  teams->clear();
-  for (const drib::TeamRecord& team : file.teams) teams->addItem(FromCodePage(team.teamName()));
-  teams->setCurrentIndex(-1);
+  window->ListTeamNames(false);
 }

@@ -1,6 +1,7 @@
 #include "exchange/ClipboardCommands.h"
 
 #include "exchange/MainWindowAccess.h"
+#include "shell/TeamEdits.h"
 #include "shell/frmMain.h"
 
 ClipboardCommands::ClipboardCommands(frmMain* window) : QObject(window), window_(window) {}
@@ -30,6 +31,7 @@ void ClipboardCommands::PastePlayer() {
   const drib::PlayerRecord* entry = clipboard_.PasteEntry();
   drib::TeamRecord* team = window_->teamFileLoaded() ? window_->CurrentTeam() : nullptr;
   if (row < 0 || !entry || !team) return;
+  const UserEdit edit(window_->edits(), "Paste Player");
   team->players[static_cast<std::size_t>(row)] = *entry;
   window_->ShowPlayerRow(row, *entry);
 }

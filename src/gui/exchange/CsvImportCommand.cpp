@@ -1,13 +1,11 @@
-#include <QComboBox>
 #include <QDir>
-#include <QLineEdit>
 
 #include "common/FileIO.h"
 #include "exchange/CsvImport.h"
 #include "exchange/MainWindowAccess.h"
 #include "exchange/RosterCommands.h"
-#include "shell/Controls.h"
 #include "shell/FileDialogs.h"
+#include "shell/TeamEdits.h"
 #include "shell/TextConvert.h"
 #include "shell/frmMain.h"
 #include "text/CodePage.h"
@@ -32,16 +30,10 @@ void ImportCsvFile(frmMain* window) {
     return RefuseFile(window, path, where + QString::fromStdString(refusal->reason));
   }
   const auto& rows = std::get<0>(read);
+  const UserEdit edit(window->edits(), "Import CSV File");
   for (int k = 0; k < int(rows.size()); ++k) {
     const drib::CsvRow& row = rows[static_cast<std::size_t>(k)];
-    auto* number = NamedControl<QLineEdit>(window, RowControlName("txtNum", k));
-    auto* name = NamedControl<QLineEdit>(window, RowControlName("txtPlayer", k));
-    auto* nationality = NamedControl<QComboBox>(window, RowControlName("cmbNat", k));
-    auto* position = NamedControl<QComboBox>(window, RowControlName("cmbPst", k));
-    if (!number || !name || !nationality || !position) return;
-    SetBoxText(number, FromCodePage(row.number));
-    SetBoxText(name, FromCodePage(row.name).toUpper());
-    SelectListIndex(nationality, drib::NationalityCode(row.nationality));
-    SelectListIndex(position, drib::PositionCode(row.position));
+    window->EnterPlayerRow(k, FromCodePage(row.number), FromCodePage(row.name).toUpper(),
+                           drib::NationalityCode(row.nationality), drib::PositionCode(row.position));
   }
 }

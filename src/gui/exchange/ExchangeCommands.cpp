@@ -3,25 +3,24 @@
 #include <QAction>
 
 #include "exchange/ClipboardCommands.h"
-#include "exchange/MainWindowAccess.h"
 #include "exchange/RosterCommands.h"
 #include "exchange/SingleTeamCommands.h"
 #include "shell/frmMain.h"
 
-void AttachExchangeCommands(frmMain* window) {
+void AttachExchangeCommands(frmMain* window, const ExchangeActions& actions) {
   auto* singleTeams = new SingleTeamCommands(window);
-  const auto on = [window](const char* action, auto command) {
-    QObject::connect(NamedControl<QAction>(window, action), &QAction::triggered, window, command);
+  const auto on = [window](QAction* action, auto command) {
+    QObject::connect(action, &QAction::triggered, window, command);
   };
-  on("mnuExportT", [singleTeams] { singleTeams->ExportTeam(); });
-  on("mnuImportT", [singleTeams] { singleTeams->ImportTeam(); });
-  on("mnuextractL", [singleTeams] { singleTeams->ExtractLeague(); });
-  on("mnuImport", [window] { ImportCsvFile(window); });
-  on("mnuHTML", [window] { ExportHtmlRoster(window); });
-  on("mnuAddTEam", [window] { AddTeam(window); });
+  on(actions.exportTeam, [singleTeams] { singleTeams->ExportTeam(); });
+  on(actions.importTeam, [singleTeams] { singleTeams->ImportTeam(); });
+  on(actions.extractLeague, [singleTeams] { singleTeams->ExtractLeague(); });
+  on(actions.importCsv, [window] { ImportCsvFile(window); });
+  on(actions.htmlFile, [window] { ExportHtmlRoster(window); });
+  on(actions.addTeam, [window] { AddTeam(window); });
 
   auto* clipboard = new ClipboardCommands(window);
-  on("mnuCopyPLR", [clipboard] { clipboard->CopyPlayer(); });
-  on("mnuPastePLR", [clipboard] { clipboard->PastePlayer(); });
-  on("mnuPLRMemory", [clipboard] { clipboard->ShowPlayersInMemory(); });
+  on(actions.copyPlayer, [clipboard] { clipboard->CopyPlayer(); });
+  on(actions.pastePlayer, [clipboard] { clipboard->PastePlayer(); });
+  on(actions.playersInMemory, [clipboard] { clipboard->ShowPlayersInMemory(); });
 }

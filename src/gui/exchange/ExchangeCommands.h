@@ -1,8 +1,21 @@
 #pragma once
 
+class QAction;
 class frmMain;
 
-// Connects the main window's menu items for moving teams and players in and
-// out (the player clipboard, export, import, extraction, CSV,
-// HTML, Add Team) to their commands.
-void AttachExchangeCommands(frmMain* window);
+// The main window's menu items for moving teams and players in and out.
+struct ExchangeActions {
+  QAction* exportTeam;
+  QAction* importTeam;
+  QAction* extractLeague;
+  QAction* importCsv;
+  QAction* htmlFile;
+  QAction* addTeam;
+  QAction* copyPlayer;
+  QAction* pastePlayer;
+  QAction* playersInMemory;
+};
+
+// Connects those items (the player clipboard, export, import, extraction,
+// CSV, HTML, Add Team) to their commands.
+void AttachExchangeCommands(frmMain* window, const ExchangeActions& actions);

@@ -1,6 +1,4 @@
-#include <QComboBox>
 #include <QDir>
-#include <QLineEdit>
 
 #include "common/FileIO.h"
 #include "exchange/HtmlRoster.h"
@@ -11,25 +9,16 @@
 #include "shell/frmMain.h"
 #include "text/CodePage.h"
 
-namespace {
-std::string TextOf(QWidget* window, const QString& name) {
-  if (auto* box = NamedControl<QLineEdit>(window, name)) return ToCodePage(box->text());
-  if (auto* list = NamedControl<QComboBox>(window, name)) return ToCodePage(list->currentText());
-  return {};
-}
-}  // namespace
-
 void ExportHtmlRoster(frmMain* window) {
-  const auto* teams = NamedControl<QComboBox>(window, "cmbTeams");
-  if (!teams || teams->currentIndex() < 0) return;
+  if (!window->TeamChosen()) return;
   std::array<drib::RosterRow, drib::kRosterRows> rows;
-  for (int r = 0; r < int(rows.size()); ++r)
-    rows[static_cast<std::size_t>(r)] = {TextOf(window, RowControlName("txtNum", r)),
-                                         TextOf(window, RowControlName("txtPlayer", r)),
-                                         TextOf(window, RowControlName("cmbPst", r)),
-                                         TextOf(window, RowControlName("cmbNat", r))};
-  const QString teamName = NamedControl<QLineEdit>(window, "txtTeam")->text();
-  const std::string page = drib::HtmlRosterPage(ToCodePage(teamName), TextOf(window, "txtCoach"), rows,
+  for (int r = 0; r < int(rows.size()); ++r) {
+    const frmMain::ShownRow shown = window->RowShown(r);
+    rows[static_cast<std::size_t>(r)] = {ToCodePage(shown.number), ToCodePage(shown.name), ToCodePage(shown.position),
+                                         ToCodePage(shown.nationality)};
+  }
+  const QString teamName = window->TeamNameShown();
+  const std::string page = drib::HtmlRosterPage(ToCodePage(teamName), ToCodePage(window->CoachShown()), rows,
                                                 QString::fromStdString(drib::CodePageName(TextCodePage())).toLower().toStdString());
   const QString fileName = QString::fromStdString(drib::SafeFileName(teamName.toStdString())) + ".html";
   const QString path = QDir(AppInfo::ProgramFolder()).filePath(fileName);

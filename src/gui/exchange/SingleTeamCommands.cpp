@@ -1,12 +1,12 @@
 #include "exchange/SingleTeamCommands.h"
 
-#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 
 #include "exchange/MainWindowAccess.h"
 #include "exchange/SingleTeamFile.h"
 #include "shell/FileDialogs.h"
+#include "shell/TeamEdits.h"
 #include "shell/TextConvert.h"
 #include "shell/WorkProgress.h"
 #include "shell/frmMain.h"
@@ -21,8 +21,7 @@ QString SafeName(const QString& name) { return QString::fromStdString(drib::Safe
 SingleTeamCommands::SingleTeamCommands(frmMain* window) : QObject(window), window_(window) {}
 
 bool SingleTeamCommands::TeamSelected() const {
-  const auto* teams = NamedControl<QComboBox>(window_, "cmbTeams");
-  return teams && teams->currentIndex() >= 0 && window_->CurrentTeam();
+  return window_->TeamChosen() && window_->CurrentTeam();
 }
 
 void SingleTeamCommands::ExportTeam() {
@@ -49,6 +48,7 @@ void SingleTeamCommands::ImportTeam() {
   }
   drib::TeamRecord* team = window_->CurrentTeam();
   if (!team) return;
+  const UserEdit edit(window_->edits(), "Import Team");
   const int generalNumber = team->generalNumber();
   *team = read.value();
   team->setGeneralNumber(generalNumber);
@@ -62,9 +62,8 @@ void SingleTeamCommands::ExtractLeague() {
   const drib::TeamFile teams = window_->mutableTeamFile();
   // Opened by country, the folder is named after the country; opened by
   // path, after the team file itself.
-  const auto* countries = NamedControl<QComboBox>(window_, "cmbNTEAMS");
-  const QString folderName = countries && countries->currentIndex() >= 0 ? countries->currentText()
-                                                                         : QFileInfo(window_->sourcePath()).fileName();
+  const QString folderName =
+      window_->CountryChosen() ? window_->ChosenCountry() : QFileInfo(window_->sourcePath()).fileName();
   const QString folder = QDir(AppInfo::ProgramFolder()).filePath(SafeName(folderName));
   if (!QDir().mkpath(folder)) {
     ShowError(window_, QString("Could not make the folder \"%1\".\nNo team was extracted.").arg(QDir::toNativeSeparators(folder)));

@@ -40,6 +40,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   BuildLayout();
+  CreateEditHistory();
   CreateEditingPanels();
 
   dataFolderPath = Setting(drib::kSettingsSection);
@@ -48,8 +49,9 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
   SetTextCodePage(drib::ReadCodePageSetting(ToPath(AppInfo::ProgramFolder())));
   FillLists();
   ConnectHandlers();
-  AttachTeamIndex(this);
-  AttachExchangeCommands(this);
+  AttachTeamIndex(this, cmdLoadIndex);
+  AttachExchangeCommands(this, {mnuExportT, mnuImportT, mnuextractL, mnuImport, mnuHTML, mnuAddTEam, mnuCopyPLR,
+                                mnuPastePLR, mnuPLRMemory});
 }
 
 void frmMain::FillLists() {
@@ -84,7 +86,8 @@ void frmMain::ConnectHandlers() {
   connect(cmbNTEAMS, &QComboBox::activated, this, &frmMain::OpenCountryFile);
   connect(cmbTeams, &QComboBox::activated, this, &frmMain::ShowTeam);
   new GridEditor(rows_, {txtTeam, txtCoach, cmbDiv, chkMid},
-                 {teamFileLoaded_, gridFilling_, rowFaces_, defenderMidfield_, showSerial_, [this] { return CurrentTeam(); }},
+                 {teamFileLoaded_, gridFilling_, rowFaces_, defenderMidfield_, showSerial_, [this] { return CurrentTeam(); },
+                  edits_},
                  this);
   ConnectExecutableEditors(this);
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 
+#include "common/FileSnapshot.h"
 #include "editing/GridRow.h"
 #include "teamdata/TeamFile.h"
 
@@ -20,6 +21,10 @@ class frmFindPlayer;
 class CalculatorColumn;
 class FaceColumn;
 class KitPanel;
+class TeamEdits;
+namespace drib {
+struct EditStep;
+}
 
 // The editor's main window: menus, the country and team lists, one team on show.
 class frmMain : public QMainWindow {
@@ -42,7 +47,8 @@ class frmMain : public QMainWindow {
 
   void ReadDataFolder();
   void LoadTeamFile(const QString& fullPath, bool byCountry);
-  void SaveTeamFile();
+  // False when nothing was written (refused, cancelled or failed).
+  bool SaveTeamFile();
 
   // For the commands and windows that work on the team on show.
   drib::TeamFile& mutableTeamFile() { return teamFile_; }
@@ -51,6 +57,26 @@ class frmMain : public QMainWindow {
   // Shows row r from `player` as showing a team does, but with the handlers
   // storing what they show, as when the user enters it.
   void ShowPlayerRow(int r, drib::PlayerRecord player);
+
+  // The typed way in for the commands of the other panels and windows. Every
+  // change of the team file they make runs inside a UserEdit of edits(), so
+  // that it becomes one undoable step (frmMainAccess.cpp).
+  TeamEdits* edits() const { return edits_; }
+  bool CountryChosen() const;
+  QString ChosenCountry() const;
+  bool TeamChosen() const;
+  int CountryNumberShown() const;
+  // The team list filled again with the teams' names; the selection is kept,
+  // or there is none.
+  void ListTeamNames(bool keepSelection);
+  // Sets a row's number, name, nationality and position as a user enters them.
+  void EnterPlayerRow(int r, const QString& number, const QString& name, int nationality, int position);
+  struct ShownRow {
+    QString number, name, position, nationality;
+  };
+  ShownRow RowShown(int r) const;
+  QString TeamNameShown() const;
+  QString CoachShown() const;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -89,6 +115,20 @@ class frmMain : public QMainWindow {
 
   void ShowFileError(const QString& what, const QString& path, const QString& reason);
 
+  // Unsaved edits and the file on disk (frmMainGuard.cpp).
+  void BuildStatusBar();
+  void CreateEditHistory();
+  // Asks whether to save unsaved edits before the open file is replaced or
+  // closed; false when the user cancels or the save fails.
+  bool MayCloseTeamFile();
+  // False when the file changed on disk since it was read or written and the
+  // user does not want it overwritten.
+  bool MayOverwriteOnDisk();
+  void RememberDiskFile();
+  void ShowRestored(const drib::EditStep& step);
+  void RefreshRow(int r);
+  void SelectShownCountry();
+
   // Players, "Find Player" (frmMainFind.cpp).
   void ShowFindPlayer();
   void ShowFoundTeam(const QString& fileName, int team, int player);
@@ -106,6 +146,10 @@ class frmMain : public QMainWindow {
   // Counts every team put on show and every change of the team file, so that
   // code that let window events run can tell whether its team is still shown.
   unsigned showSerial_ = 0;
+  // The edit history and the unsaved mark; what the open file held on disk.
+  TeamEdits* edits_ = nullptr;
+  drib::FileSnapshot diskFile_;
+  int shownCountry_ = -1;  // the country list entry of the open file
 
   // Menus.
   QAction* mnuOpen = nullptr;
@@ -123,6 +167,10 @@ class frmMain : public QMainWindow {
   QAction* mnuPastePLR = nullptr;
   QAction* mnuPLRMemory = nullptr;
   QAction* mnuAbout = nullptr;
+  QAction* mnuUndo = nullptr;
+  QAction* mnuRedo = nullptr;
+  QAction* mnuAddTEam = nullptr;
+  QLabel* lblStatus = nullptr;
   QMenu* mnuPlayers = nullptr;
   QAction* mnuFindPlayer = nullptr;
   frmFindPlayer* findPlayer_ = nullptr;

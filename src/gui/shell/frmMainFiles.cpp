@@ -12,6 +12,7 @@
 #include "shell/FileDialogs.h"
 #include "shell/Packer.h"
 #include "shell/Settings.h"
+#include "shell/TeamEdits.h"
 #include "shell/TextConvert.h"
 #include "shell/frmAbout.h"
 #include "shell/frmDir.h"
@@ -29,9 +30,13 @@ void frmMain::ClearTeamFile() {
   sourcePath_.clear();
   teamFileLoaded_ = false;
   currentTeamIndex_ = -1;
+  shownCountry_ = -1;
+  diskFile_ = {};
+  edits_->Opened(QString());
 }
 
 void frmMain::OpenDataFolder() {
+  if (!MayCloseTeamFile()) return;
   dataFolderPath = ChooseDataFolder(this, dataFolderPath);
   ReadDataFolder();
 }
@@ -74,8 +79,11 @@ void frmMain::ReadDataFolder() {
 
 void frmMain::OpenCountryFile(int index) {
   if (index < 0) return;
+  // Cancelled: the list shows the open file's country again.
+  if (!MayCloseTeamFile()) return SelectShownCountry();
   cmbNTEAMS->setEnabled(false);
   LoadTeamFile(dataFolderPath + cmbNTEAMS->itemData(index).toString(), true);
+  shownCountry_ = index;
   for (QWidget* button : {static_cast<QWidget*>(cmdLoadIndex), static_cast<QWidget*>(cmdSave)})
     button->setEnabled(true);
   mnuSave->setEnabled(true);
@@ -85,6 +93,7 @@ void frmMain::OpenCountryFile(int index) {
 }
 
 void frmMain::OpenTeamFileByPath() {
+  if (!MayCloseTeamFile()) return;
   {
     const QSignalBlocker countries(cmbNTEAMS), teams(cmbTeams);
     cmbNTEAMS->setCurrentIndex(-1);
@@ -124,14 +133,24 @@ void frmMain::LoadTeamFile(const QString& fullPath, bool byCountry) {
   sourcePath_ = fullPath;
   teamFileLoaded_ = !teamFile_.teams.empty();
   currentTeamIndex_ = -1;
+  shownCountry_ = -1;
+  RememberDiskFile();
+  edits_->Opened(QFileInfo(fullPath).fileName());
   ShowTeamFile();
 }
 
-void frmMain::SaveTeamFile() {
-  if (sourcePath_.isEmpty()) return;
-  if (const auto error = drib::WriteTeamFile(ToPath(sourcePath_), teamFile_))
+bool frmMain::SaveTeamFile() {
+  if (sourcePath_.isEmpty()) return false;
+  if (!MayOverwriteOnDisk()) return false;
+  if (const auto error = drib::WriteTeamFile(ToPath(sourcePath_), teamFile_)) {
     ShowFileError("Could not save the team file", sourcePath_,
                   QString::fromStdString(error->reason) + "\nThe file on disk was not changed.");
+    return false;
+  }
+  RememberDiskFile();
+  edits_->Saved();
+  ListTeamNames(true);
+  return true;
 }
 
 void frmMain::ChooseExecutable(QString& path, const QString& description, const QString& pattern) {
@@ -141,6 +160,7 @@ void frmMain::ChooseExecutable(QString& path, const QString& description, const 
 void frmMain::ShowAbout() { ShowAboutBox(this); }
 
 void frmMain::closeEvent(QCloseEvent* event) {
+  if (!MayCloseTeamFile()) return event->ignore();
   CloseDown();
   event->accept();
 }

@@ -32,6 +32,7 @@ void frmMain::ShowFoundTeam(const QString& fileName, int team, int player) {
   if (countryIndex >= 0) {
     SelectListIndex(cmbNTEAMS, countryIndex);
   } else {
+    if (!MayCloseTeamFile()) return;
     {
       const QSignalBlocker blocker(cmbNTEAMS);
       cmbNTEAMS->setCurrentIndex(-1);

@@ -148,10 +148,14 @@ void frmMain::BuildMenus() {
   mnuQuit = action(mnuFile, "mnuQuit", "Quit", QKeySequence("Ctrl+Q"));
 
   QMenu* mnuEdit = menu(nullptr, "mnuEdit", "&Edit");
+  mnuUndo = action(mnuEdit, "mnuUndo", "Undo", QKeySequence::Undo);
+  mnuRedo = action(mnuEdit, "mnuRedo", "Redo");
+  mnuRedo->setShortcuts({QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")});
+  mnuEdit->addSeparator();
   action(mnuEdit, "mnuEuroCups", "World Competitions");
   action(mnuEdit, "mnuLeagues", "Change Leagues Names");
   action(mnuEdit, "mnuPerLeague", "Teams Per League");
-  action(mnuEdit, "mnuAddTEam", "Add Team");
+  mnuAddTEam = action(mnuEdit, "mnuAddTEam", "Add Team");
 
   mnuPlayers = menu(nullptr, "mnuPlayers", "Players");
   mnuCopyPLR = action(mnuPlayers, "mnuCopyPLR", "Copy Player");
@@ -166,7 +170,7 @@ void frmMain::BuildMenus() {
   QMenu* mnuHelp = menu(nullptr, "mnuHelp", "H&elp");
   mnuAbout = action(mnuHelp, "mnuAbout", "About");
 
-  for (QAction* disabled : {mnuSave, mnuImport, mnuCopyPLR, mnuPastePLR}) disabled->setEnabled(false);
+  for (QAction* disabled : {mnuSave, mnuImport, mnuCopyPLR, mnuPastePLR, mnuUndo, mnuRedo}) disabled->setEnabled(false);
 }
 
 void frmMain::BuildToolRow() {
@@ -308,6 +312,7 @@ void frmMain::BuildLayout() {
   BuildLogoFrame();
   BuildTeamRow();
   BuildGrid();
+  BuildStatusBar();
   setFixedSize(sizeHint());
   move(screen()->availableGeometry().center() - rect().center());
 }

@@ -11,7 +11,7 @@
 
 void frmMain::CreateEditingPanels() {
   const auto editableTeam = [this] { return teamFileLoaded_ ? CurrentTeam() : nullptr; };
-  kits_ = new KitPanel(centralWidget(), editableTeam);
+  kits_ = new KitPanel(centralWidget(), editableTeam, edits_);
 
   std::array<QLabel*, kRows> facePictures{};
   std::array<CalculatorColumn::Row, kRows> calculatorRows{};
@@ -23,8 +23,8 @@ void frmMain::CreateEditingPanels() {
   faces_ = new FaceColumn(this, facePictures, rowFaces_, menuRow_,
                           {editableTeam,
                            [this](int r) { return rows_[static_cast<std::size_t>(r)].cmbPst->currentIndex(); },
-                           mnuPlayers});
-  calculator_ = new CalculatorColumn(this, calculatorRows, {editableTeam, [this] { return defenderMidfield_; }});
+                           mnuPlayers, edits_});
+  calculator_ = new CalculatorColumn(this, calculatorRows, {editableTeam, [this] { return defenderMidfield_; }, edits_});
 }
 
 void frmMain::DrawTeamRating() {

@@ -13,6 +13,7 @@
 #include "editing/KitPanel.h"
 #include "shell/AppInfo.h"
 #include "shell/Controls.h"
+#include "shell/TeamEdits.h"
 #include "shell/TextConvert.h"
 #include "shell/frmMain.h"
 #include "teamdata/PositionFace.h"
@@ -56,6 +57,8 @@ void frmMain::ShowTeamFile() {
 
 void frmMain::ShowTeam(int index) {
   if (index < 0 || static_cast<std::size_t>(index) >= teamFile_.teams.size()) return;
+  // What the fill writes back is the team as shown, not an edit.
+  const ProgramFill fill(edits_);
   const QPointer<frmMain> alive(this);
   cmbTeams->setEnabled(false);
   gridFilling_ = true;

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "shell/TeamEdits.h"
 #include "shell/TextConvert.h"
 #include "shell/WindowIcon.h"
 #include "shell/frmMain.h"
@@ -119,11 +120,12 @@ void frmTact::ChooseFormation(int index) {
   RedrawPitch();
 }
 
-void AttachTeamIndex(frmMain* window) {
-  auto* button = window->findChild<QPushButton*>("cmdLoadIndex");
-  QObject::connect(button, &QPushButton::clicked, window, [window] {
+void AttachTeamIndex(frmMain* window, QPushButton* cmdLoadIndex) {
+  QObject::connect(cmdLoadIndex, &QPushButton::clicked, window, [window] {
     drib::TeamRecord* team = window->CurrentTeam();
     if (!team) return;
+    // Everything the dialog changes is one step.
+    const UserEdit edit(window->edits(), "Team Index");
     frmTact dialog(*team, window);
     dialog.move(window->geometry().center() - dialog.rect().center());
     dialog.exec();

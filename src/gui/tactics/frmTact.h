@@ -9,6 +9,7 @@
 class QComboBox;
 class QLabel;
 class QListWidget;
+class QPushButton;
 
 // "Team Index": the team's formation and line-up. Every choice is written
 // into the team at once; closing keeps everything and drops a half-made
@@ -40,4 +41,4 @@ class frmTact : public QDialog {
 class frmMain;
 
 // Opens the Team Index dialog for the team on show from the TACTICS button.
-void AttachTeamIndex(frmMain* window);
+void AttachTeamIndex(frmMain* window, QPushButton* cmdLoadIndex);

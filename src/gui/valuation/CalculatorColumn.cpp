@@ -1,4 +1,5 @@
 #include "valuation/CalculatorColumn.h"
+#include "shell/TeamEdits.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -37,6 +38,7 @@ void CalculatorColumn::Calculate(int r) {
   const int target = row.cmbClass->currentIndex();
   drib::TeamRecord* const team = access_.editableTeam();
   if (target < 0 || !team) return;
+  const UserEdit edit(access_.edits, "Calculate");
 
   // Window events run before every attempt and inside every skill handler: a
   // command may then close the file, show another team or close the window.

@@ -15,6 +15,8 @@ class QPushButton;
 // The calculator column at the right end of grid rows 2..15: a price chosen
 // in cmbClass(r), the button cmdCalc(r) that invents seven skills of that
 // price for the row's position, and txt3B(r) with the row's three best skills.
+class TeamEdits;
+
 class CalculatorColumn : public QObject {
   Q_OBJECT
  public:
@@ -32,6 +34,8 @@ class CalculatorColumn : public QObject {
     // The team being edited; null while no team file is open.
     std::function<drib::TeamRecord*()> editableTeam;
     std::function<bool()> defenderMidfield;
+    // Where a calculator run becomes one undoable step.
+    TeamEdits* edits = nullptr;
   };
 
   // Rows 0 and 1 have no calculator; their entries are ignored.

@@ -1,0 +1,97 @@
+#include "shell/TeamEdits.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QTime>
+
+TeamEdits::TeamEdits(Window window, QObject* parent) : QObject(parent), window_(std::move(window)) {
+  connect(window_.mnuUndo, &QAction::triggered, this, &TeamEdits::Undo);
+  connect(window_.mnuRedo, &QAction::triggered, this, &TeamEdits::Redo);
+  history_.Reset(window_.file);
+  Refresh();
+}
+
+void TeamEdits::Opened(const QString& fileName) {
+  history_.Reset(window_.file);
+  fileName_ = fileName;
+  savedNote_.clear();
+  Refresh();
+}
+
+void TeamEdits::Saved() {
+  // A save while an edit is still open (one that lets window events run)
+  // saves what it has changed so far: that part becomes a step of its own.
+  if (depth_ > 0 && byProgram_)
+    history_.Absorb(window_.file);
+  else if (depth_ > 0)
+    history_.Record(window_.file, name_.toStdString(), reinterpret_cast<std::uintptr_t>(typingBox_));
+  history_.MarkSaved();
+  savedNote_ = QString("Saved %1 at %2").arg(fileName_, QTime::currentTime().toString("HH:mm:ss"));
+  Refresh();
+}
+
+void TeamEdits::Begin(const QString& name, const void* typingBox, bool byProgram) {
+  if (depth_++ > 0) return;
+  name_ = name;
+  typingBox_ = typingBox;
+  byProgram_ = byProgram;
+}
+
+void TeamEdits::End() {
+  if (--depth_ > 0) return;
+  if (byProgram_) {
+    history_.Absorb(window_.file);
+    return;
+  }
+  if (history_.Record(window_.file, name_.toStdString(), reinterpret_cast<std::uintptr_t>(typingBox_))) {
+    savedNote_.clear();
+    Refresh();
+  }
+}
+
+void TeamEdits::Undo() {
+  // An edit still running (one that lets window events run) finishes first.
+  if (depth_ > 0) return;
+  if (const drib::EditStep* step = history_.Undo(window_.file)) {
+    const drib::EditStep undone = *step;
+    savedNote_.clear();
+    window_.showRestored(undone);
+    Refresh();
+  }
+}
+
+void TeamEdits::Redo() {
+  if (depth_ > 0) return;
+  if (const drib::EditStep* step = history_.Redo(window_.file)) {
+    const drib::EditStep redone = *step;
+    savedNote_.clear();
+    window_.showRestored(redone);
+    Refresh();
+  }
+}
+
+void TeamEdits::Refresh() {
+  const QString undo = QString::fromStdString(history_.UndoName());
+  const QString redo = QString::fromStdString(history_.RedoName());
+  window_.mnuUndo->setText(undo.isEmpty() ? QString("Undo") : "Undo " + undo);
+  window_.mnuUndo->setEnabled(!undo.isEmpty());
+  window_.mnuRedo->setText(redo.isEmpty() ? QString("Redo") : "Redo " + redo);
+  window_.mnuRedo->setEnabled(!redo.isEmpty());
+  window_.lblStatus->setText(history_.Unsaved() ? QString("Unsaved changes in %1").arg(fileName_) : savedNote_);
+}
+
+UserEdit::UserEdit(TeamEdits* edits, const QString& name, const void* typingBox) : edits_(edits) {
+  if (edits_) edits_->Begin(name, typingBox, false);
+}
+
+UserEdit::~UserEdit() {
+  if (edits_) edits_->End();
+}
+
+ProgramFill::ProgramFill(TeamEdits* edits) : edits_(edits) {
+  if (edits_) edits_->Begin(QString(), nullptr, true);
+}
+
+ProgramFill::~ProgramFill() {
+  if (edits_) edits_->End();
+}

@@ -1,0 +1,90 @@
+// The edit history of the open file, the unsaved mark in the status bar, the
+// question before unsaved edits would be lost, and the file on disk changed
+// by another program.
+#include <QApplication>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QStatusBar>
+
+#include "shell/AppInfo.h"
+#include "shell/TeamEdits.h"
+#include "shell/TextConvert.h"
+#include "shell/frmMain.h"
+
+void frmMain::BuildStatusBar() {
+  QStatusBar* bar = statusBar();
+  bar->setObjectName("stbMain");
+  bar->setSizeGripEnabled(false);
+  lblStatus = new QLabel(bar);
+  lblStatus->setObjectName("lblStatus");
+  bar->addWidget(lblStatus, 1);
+}
+
+void frmMain::CreateEditHistory() {
+  edits_ = new TeamEdits({teamFile_, [this](const drib::EditStep& step) { ShowRestored(step); }, mnuUndo, mnuRedo,
+                          lblStatus},
+                         this);
+}
+
+bool frmMain::MayCloseTeamFile() {
+  if (!edits_->Unsaved()) return true;
+  const auto answer =
+      QMessageBox::question(this, AppInfo::kTitle, QString("Save changes to %1?").arg(edits_->fileName()),
+                            QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+  if (answer == QMessageBox::Discard) return true;
+  return answer == QMessageBox::Save && SaveTeamFile();
+}
+
+bool frmMain::MayOverwriteOnDisk() {
+  if (!drib::ChangedSince(diskFile_, ToPath(sourcePath_))) return true;
+  QMessageBox box(QMessageBox::Warning, AppInfo::kTitle,
+                  QString("%1 has been changed on disk by another program since it was opened or saved.\n"
+                          "Overwrite it with the team file as it is in the editor?")
+                      .arg(QFileInfo(sourcePath_).fileName()),
+                  QMessageBox::Save | QMessageBox::Cancel, this);
+  box.button(QMessageBox::Save)->setText("Overwrite");
+  box.setDefaultButton(QMessageBox::Cancel);
+  return box.exec() == QMessageBox::Save;
+}
+
+void frmMain::RememberDiskFile() { diskFile_ = drib::TakeFileSnapshot(ToPath(sourcePath_)); }
+
+void frmMain::SelectShownCountry() {
+  const QSignalBlocker blocker(cmbNTEAMS);
+  cmbNTEAMS->setCurrentIndex(shownCountry_ < cmbNTEAMS->count() ? shownCountry_ : -1);
+}
+
+// After an undo or a redo: the team list with the names as they are now, and
+// the step's team on show. A step within one player of the team on show
+// redraws that row alone.
+void frmMain::ShowRestored(const drib::EditStep& step) {
+  const bool listed = cmbTeams->currentIndex() == currentTeamIndex_;
+  ListTeamNames(true);
+  const auto player = step.OnlyPlayer();
+  if (player && listed && static_cast<int>(player->team) == currentTeamIndex_)
+    return RefreshRow(static_cast<int>(player->player));
+  const auto first = step.FirstTeam();
+  const int team = first && *first < teamFile_.teams.size() ? static_cast<int>(*first) : currentTeamIndex_;
+  if (team < 0 || static_cast<std::size_t>(team) >= teamFile_.teams.size()) return;
+  {
+    const QSignalBlocker blocker(cmbTeams);
+    cmbTeams->setCurrentIndex(team);
+  }
+  ShowTeam(team);
+}
+
+void frmMain::RefreshRow(int r) {
+  const ProgramFill fill(edits_);
+  const QPointer<frmMain> alive(this);
+  const unsigned serial = showSerial_;
+  gridFilling_ = true;
+  const bool shown = ShowPlayerRow(r, CurrentTeam()->players[static_cast<std::size_t>(r)],
+                                   [&] { return alive && showSerial_ == serial; });
+  if (!alive) return;
+  gridFilling_ = false;
+  if (shown) DrawTeamRating();
+}

@@ -1,0 +1,324 @@
+// Undo and redo of the user's edits, the unsaved mark in the status bar, the
+// question before unsaved edits would be lost, and a file changed on disk
+// while it is open, all through the main window as a user works in it.
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QtTest>
+
+#include "GridTestSupport.h"
+#include "MainWindowFixture.h"
+#include "Screenshot.h"
+#include "teamdata/EditHistory.h"
+
+using namespace guitest;
+using gridtest::Decode;
+using gridtest::TypeOver;
+
+namespace {
+void WriteFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+}
+}  // namespace
+
+class TestEditHistory : public QObject, MainWindowFixture {
+  Q_OBJECT
+
+  QString England() { return DataFile("TEAM.008"); }
+  QByteArray Image() {
+    const drib::Bytes image = drib::TeamFileImage(Window()->teamFile());
+    return QByteArray(reinterpret_cast<const char*>(image.data()), static_cast<qsizetype>(image.size()));
+  }
+  QString Status() { return Find<QLabel>(Window(), "lblStatus")->text(); }
+  void Undo() { Action("mnuUndo")->trigger(); }
+  void Redo() { Action("mnuRedo")->trigger(); }
+  void Save() { Action("mnuSave")->trigger(); }
+  void RightClickFace(int r) {
+    QTest::mouseClick(Find<QLabel>(Window(), QString("picFace_%1").arg(r)), Qt::RightButton);
+    QMenu* menu = Find<QMenu>(Window(), "mnuPlayers");
+    QVERIFY(QTest::qWaitFor([menu] { return menu->isVisible(); }));
+    menu->hide();
+  }
+  // Runs `command`, checks it made one step of that name, then undoes it and
+  // checks that the file is back to its bytes from before.
+  void CheckUndone(const QString& name, const std::function<void()>& command) {
+    const QByteArray before = Image();
+    command();
+    QVERIFY2(Image() != before, qPrintable(name + " changed nothing"));
+    QCOMPARE(Action("mnuUndo")->text(), "Undo " + name);
+    Undo();
+    QCOMPARE(Image(), before);
+    QCOMPARE(Action("mnuRedo")->text(), "Redo " + name);
+    QCOMPARE(Status(), QString());
+  }
+  void EditCoach() { TypeOver(Box("txtCoach"), "NEW COACH"); }
+
+ private slots:
+  void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+  void init() {
+    SetUp();
+    OpenDemoFolder();
+    ChooseCountry("ENGLAND");
+  }
+  void cleanup() { TearDown(); }
+
+  void undoAndRedoMenuItemsSitAtTheTopOfTheEditMenu() {
+    const QList<QAction*> items = Find<QMenu>(Window(), "mnuEdit")->actions();
+    QCOMPARE(items[0]->objectName(), QString("mnuUndo"));
+    QCOMPARE(items[1]->objectName(), QString("mnuRedo"));
+    QCOMPARE(Action("mnuUndo")->shortcut(), QKeySequence("Ctrl+Z"));
+    QCOMPARE(Action("mnuRedo")->shortcuts(), (QList<QKeySequence>{QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")}));
+    QVERIFY(!Action("mnuUndo")->isEnabled());
+    QVERIFY(!Action("mnuRedo")->isEnabled());
+    QCOMPARE(Status(), QString());
+  }
+
+  void editsInTwoTeamsUndoneSaveTheOpenedFileAndRedoneSaveTheEdits() {
+    const QByteArray opened = ReadFile(England());
+    TypeOver(Box("txtCoach"), "NEW COACH");
+    TypeOver(Box("txtP_5"), "9");
+    ChooseTeam(1);
+    TypeOver(Box("txtPlayer_3"), "JONES");
+    QCOMPARE(Action("mnuUndo")->text(), QString("Undo Typing in NAME"));
+    QCOMPARE(Status(), QString("Unsaved changes in TEAM.008"));
+    Save();
+    const QByteArray edited = ReadFile(England());
+    QVERIFY(edited != opened);
+
+    Undo();
+    QCOMPARE(Box("txtPlayer_3")->text(), QString::fromLatin1(Window()->teamFile().teams[1].players[3].playerName()));
+    Undo();
+    // The step of another team puts that team on show.
+    QCOMPARE(Window()->currentTeamIndex(), 0);
+    QCOMPARE(List("cmbTeams")->currentIndex(), 0);
+    QCOMPARE(Action("mnuUndo")->text(), QString("Undo Typing in Coach"));
+    Undo();
+    QVERIFY(!Action("mnuUndo")->isEnabled());
+    QCOMPARE(Action("mnuUndo")->text(), QString("Undo"));
+    QCOMPARE(Box("txtCoach")->text(), QString::fromLatin1(Window()->teamFile().teams[0].coachName()));
+    QCOMPARE(Status(), QString("Unsaved changes in TEAM.008"));  // the file on disk holds the edits
+    Save();
+    QCOMPARE(ReadFile(England()), opened);
+
+    for (int i = 0; i < 3; ++i) Redo();
+    QVERIFY(!Action("mnuRedo")->isEnabled());
+    QCOMPARE(Window()->currentTeamIndex(), 1);
+    QCOMPARE(Box("txtPlayer_3")->text(), QString("JONES"));
+    Save();
+    QCOMPARE(ReadFile(England()), edited);
+  }
+
+  void keystrokesInOneBoxAreOneStepAndTheShortcutsReachIt() {
+    const QByteArray before = Image();
+    TypeOver(Box("txtTeam"), "ROVERS");
+    TypeOver(Box("txtV_6"), "12");
+    QCOMPARE(Action("mnuUndo")->text(), QString("Undo Typing in VE"));
+    QTest::keyClick(Window(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Action("mnuUndo")->text(), QString("Undo Typing in Team"));
+    QTest::keyClick(Window(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Image(), before);
+    QTest::keyClick(Window(), Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(Box("txtTeam")->text(), QString("ROVERS"));
+    QTest::keyClick(Window(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(Box("txtV_6")->text(), QString("12"));
+    QCOMPARE(int(Window()->teamFile().teams[0].players[6].skill(drib::Skill::VE)), 12);
+  }
+
+  void pasteCsvImportCalculatorTeamIndexFaceAndAddTeamAreUndone() {
+    RightClickFace(4);
+    Action("mnuCopyPLR")->trigger();
+    auto* buffer = Window()->findChild<QDialog*>("frmBuffer");
+    if (buffer) buffer->close();
+    CheckUndone("Paste Player", [this] {
+      RightClickFace(9);
+      Action("mnuPastePLR")->trigger();
+    });
+
+    QByteArray csv;
+    for (int k = 0; k < 16; ++k) csv += QByteArray::number(k + 20) + ";smith;SCO;M\r\n";
+    WriteFile(ProgramFolder() + "/squad.csv", csv);
+    CheckUndone("Import CSV File", [this] {
+      ChooseFileInDialog(ProgramFolder() + "/squad.csv");
+      Action("mnuImport")->trigger();
+    });
+    QCOMPARE(Box("txtPlayer_15")->text(), QString::fromLatin1(Window()->teamFile().teams[0].players[15].playerName()));
+
+    CheckUndone("Calculate", [this] {
+      PickInList(List("cmbClass_7"), 30);
+      QTest::mouseClick(Find<QPushButton>(Window(), "cmdCalc_7"), Qt::LeftButton);
+    });
+
+    CheckUndone("Team Index", [this] {
+      AnswerDialog([](QDialog* dialog) {
+        auto* list = Find<QListWidget>(dialog, "lstIndex");
+        for (int row : {0, 5}) QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+        dialog->close();
+      });
+      Find<QPushButton>(Window(), "cmdLoadIndex")->click();
+    });
+
+    CheckUndone("Face", [this] { QTest::mouseClick(Find<QLabel>(Window(), "picFace_3"), Qt::LeftButton); });
+
+    const int teams = List("cmbTeams")->count();
+    CheckUndone("Add Team", [this] {
+      AnswerInputDialog([](QInputDialog* box) { box->accept(); });
+      Action("mnuAddTEam")->trigger();
+    });
+    QCOMPARE(List("cmbTeams")->count(), teams);
+  }
+
+  void showingATeamIsNoEdit() {
+    for (int team = 1; team < List("cmbTeams")->count(); ++team) ChooseTeam(team);
+    QVERIFY(!Action("mnuUndo")->isEnabled());
+    QCOMPARE(Status(), QString());
+  }
+
+  void statusBarAndTeamListAfterASave() {
+    TypeOver(Box("txtTeam"), "RENAMED");
+    QCOMPARE(List("cmbTeams")->currentIndex(), 0);
+    QVERIFY(List("cmbTeams")->itemText(0) != "RENAMED");
+    Save();
+    QVERIFY2(Status().startsWith("Saved TEAM.008 at "), qPrintable(Status()));
+    QCOMPARE(List("cmbTeams")->itemText(0), QString("RENAMED"));
+    QCOMPARE(List("cmbTeams")->currentIndex(), 0);
+    QVERIFY(Action("mnuUndo")->isEnabled());
+
+    Undo();
+    QCOMPARE(Status(), QString("Unsaved changes in TEAM.008"));
+    QCOMPARE(List("cmbTeams")->itemText(0), QString::fromLatin1(Window()->teamFile().teams[0].teamName()));
+    Redo();
+    QCOMPARE(Status(), QString());
+  }
+
+  void aFailedSaveKeepsTheUnsavedMark() {
+    EditCoach();
+    QFile::setPermissions(England(), QFile::ReadOwner | QFile::ReadGroup);
+    QList<MessageSeen> seen;
+    AnswerNextMessage(QMessageBox::Ok, &seen);
+    Save();
+    QFile::setPermissions(England(), QFile::ReadOwner | QFile::WriteOwner);
+    QCOMPARE(seen.size(), 1);
+    QVERIFY(seen[0].text.startsWith("Could not save the team file"));
+    QCOMPARE(Status(), QString("Unsaved changes in TEAM.008"));
+  }
+
+  // The question before the open file is replaced or closed, on every way
+  // there, with each answer.
+  void unsavedEditsAreAskedAbout_data() {
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<int>("answer");
+    for (const char* way : {"another country", "the same country", "Load Team File", "Open", "close"})
+      for (auto answer : {QMessageBox::Save, QMessageBox::Discard, QMessageBox::Cancel})
+        QTest::addRow("%s, %s", way,
+                      answer == QMessageBox::Save ? "Save" : answer == QMessageBox::Discard ? "Discard" : "Cancel")
+            << QString(way) << int(answer);
+  }
+  void unsavedEditsAreAskedAbout() {
+    QFETCH(QString, way);
+    QFETCH(int, answer);
+    const QByteArray opened = ReadFile(England());
+    EditCoach();
+    const QByteArray edited = Image();
+    QList<MessageSeen> seen;
+    AnswerNextMessage(QMessageBox::StandardButton(answer), &seen);
+    const bool goesOn = answer != QMessageBox::Cancel;
+    if (way == "another country") {
+      ChooseCountry("FRANCE");
+    } else if (way == "the same country") {
+      ChooseCountry("ENGLAND");
+    } else if (way == "Load Team File") {
+      if (goesOn) AnswerFileDialog([](QFileDialog* dialog) { dialog->reject(); });
+      Action("mnuLoadTfile")->trigger();
+    } else if (way == "Open") {
+      if (goesOn) AnswerDialog([](QDialog* dialog) { dialog->reject(); });
+      Action("mnuOpen")->trigger();
+    } else {
+      Window()->close();
+    }
+    QCOMPARE(seen.size(), 1);
+    QCOMPARE(seen[0].text, QString("Save changes to TEAM.008?"));
+    QCOMPARE(seen[0].title, QString("Dribbledesk"));
+    QCOMPARE(seen[0].icon, QMessageBox::Question);
+    QCOMPARE(ReadFile(England()) == opened, answer != QMessageBox::Save);
+    if (goesOn) {
+      QCOMPARE(Status(), QString());
+      if (way == "close") QVERIFY(!Window()->isVisible());
+      if (way == "the same country") QCOMPARE(Box("txtCoach")->text(), QString::fromLatin1(Window()->teamFile().teams[0].coachName()));
+      return;
+    }
+    QCOMPARE(Image(), edited);
+    QCOMPARE(List("cmbNTEAMS")->currentText(), QString("ENGLAND"));
+    QCOMPARE(Box("txtCoach")->text(), QString("NEW COACH"));
+    QCOMPARE(Status(), QString("Unsaved changes in TEAM.008"));
+    QVERIFY(Window()->isVisible());
+  }
+
+  void nothingUnsavedAsksNothing() {
+    ChooseCountry("FRANCE");
+    ChooseCountry("FRANCE");
+    AnswerFileDialog([](QFileDialog* dialog) { dialog->reject(); });
+    Action("mnuLoadTfile")->trigger();
+    AnswerDialog([](QDialog* dialog) { dialog->reject(); });
+    Action("mnuOpen")->trigger();
+    Window()->close();
+    QVERIFY(!Window()->isVisible());
+  }
+
+  void undoingBackToTheSavedStateAsksNothing() {
+    EditCoach();
+    Undo();
+    ChooseCountry("FRANCE");
+    QVERIFY(!Action("mnuUndo")->isEnabled());  // another file: the history is empty
+    QVERIFY(!Action("mnuRedo")->isEnabled());
+  }
+
+  void aFileChangedOnDiskIsNotOverwrittenBlindly_data() {
+    QTest::addColumn<bool>("overwrite");
+    QTest::newRow("Cancel") << false;
+    QTest::newRow("Overwrite") << true;
+  }
+  void aFileChangedOnDiskIsNotOverwrittenBlindly() {
+    QFETCH(bool, overwrite);
+    EditCoach();
+    QByteArray elsewhere = ReadFile(England());
+    elsewhere[0] = char(0x5A);  // changed by another program
+    WriteFile(England(), elsewhere);
+    QList<MessageSeen> seen;
+    AnswerMessageBox([&seen, overwrite](QMessageBox* box) {
+      seen.append({box->windowTitle(), box->text(), box->icon()});
+      QCOMPARE(box->button(QMessageBox::Save)->text(), QString("Overwrite"));
+      box->button(overwrite ? QMessageBox::Save : QMessageBox::Cancel)->click();
+    });
+    Save();
+    QCOMPARE(seen.size(), 1);
+    QVERIFY2(seen[0].text.startsWith("TEAM.008 has been changed on disk"), qPrintable(seen[0].text));
+    QCOMPARE(seen[0].icon, QMessageBox::Warning);
+    if (!overwrite) {
+      QCOMPARE(ReadFile(England()), elsewhere);
+      QCOMPARE(Status(), QString("Unsaved changes in TEAM.008"));
+      return;
+    }
+    const QByteArray saved = ReadFile(England());
+    QCOMPARE(saved[0], char(0x5A));  // offset 0 is not the editor's
+    QCOMPARE(Decode(saved).teams[0].coachName(), std::string("NEW COACH"));
+    // What was saved is now what the file holds: the next save asks nothing.
+    TypeOver(Box("txtCoach"), "OTHER");
+    Save();
+    QCOMPARE(Decode(ReadFile(England())).teams[0].coachName(), std::string("OTHER"));
+  }
+
+  void screenshotWithUnsavedChanges() {
+    if (!ScreenshotAsked()) QSKIP("DRIB_SCREENSHOT_DIR is not set");
+    TypeOver(Box("txtCoach"), "A. NEWMAN");
+    SaveScreenshotIfAsked(Window(), "frmMain-unsaved");
+  }
+};
+
+QTEST_MAIN(TestEditHistory)
+#include "tst_EditHistory.moc"
