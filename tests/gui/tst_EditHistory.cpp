@@ -119,13 +119,17 @@ class TestEditHistory : public QObject, MainWindowFixture {
     TypeOver(Box("txtTeam"), "ROVERS");
     TypeOver(Box("txtV_6"), "12");
     QCOMPARE(Action("mnuUndo")->text(), QString("Undo Typing in VE"));
-    QTest::keyClick(Window(), Qt::Key_Z, Qt::ControlModifier);
+    // The keys pressed in the box that has the focus reach the menu items,
+    // not the box's own undo.
+    QLineEdit* focused = Box("txtV_6");
+    QCOMPARE(QApplication::focusWidget(), focused);
+    QTest::keyClick(focused, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(Action("mnuUndo")->text(), QString("Undo Typing in Team"));
-    QTest::keyClick(Window(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(focused, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(Image(), before);
-    QTest::keyClick(Window(), Qt::Key_Y, Qt::ControlModifier);
+    QTest::keyClick(focused, Qt::Key_Y, Qt::ControlModifier);
     QCOMPARE(Box("txtTeam")->text(), QString("ROVERS"));
-    QTest::keyClick(Window(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(focused, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(Box("txtV_6")->text(), QString("12"));
     QCOMPARE(int(Window()->teamFile().teams[0].players[6].skill(drib::Skill::VE)), 12);
   }

@@ -1,7 +1,9 @@
 #include "shell/TeamEdits.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTime>
 
 TeamEdits::TeamEdits(Window window, QObject* parent) : QObject(parent), window_(std::move(window)) {
@@ -68,6 +70,22 @@ void TeamEdits::Redo() {
     window_.showRestored(redone);
     Refresh();
   }
+}
+
+void TeamEdits::TakeUndoKeysFrom(QWidget* window) {
+  for (QLineEdit* box : window->findChildren<QLineEdit*>()) box->installEventFilter(this);
+}
+
+bool TeamEdits::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::ShortcutOverride) return QObject::eventFilter(watched, event);
+  const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
+  for (const QAction* action : {window_.mnuUndo, window_.mnuRedo})
+    if (action->shortcuts().contains(pressed)) {
+      // Not overridden: the key goes on to the menu item's shortcut.
+      event->ignore();
+      return true;
+    }
+  return false;
 }
 
 void TeamEdits::Refresh() {

@@ -9,6 +9,7 @@
 
 class QAction;
 class QLabel;
+class QWidget;
 
 // The edit history of the open team file: every change a user makes to it
 // passes here as a step (see UserEdit), Edit > Undo and Redo take steps back
@@ -36,6 +37,13 @@ class TeamEdits : public QObject {
   void Redo();
 
   std::size_t MemoryUse() const { return history_.MemoryUse(); }
+
+  // The text boxes of `window` leave Undo's and Redo's keys to the menu: a
+  // box's own undo would take back its keystrokes behind the history's back.
+  void TakeUndoKeysFrom(QWidget* window);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   friend class UserEdit;

@@ -24,6 +24,7 @@ void frmMain::CreateEditingPanels() {
                           {editableTeam,
                            [this](int r) { return rows_[static_cast<std::size_t>(r)].cmbPst->currentIndex(); },
                            mnuPlayers, edits_});
+  edits_->TakeUndoKeysFrom(this);
   calculator_ = new CalculatorColumn(this, calculatorRows, {editableTeam, [this] { return defenderMidfield_; }, edits_});
 }
 
