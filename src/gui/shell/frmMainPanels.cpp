@@ -6,6 +6,7 @@
 #include "editing/KitPanel.h"
 #include "editing/RatingPicture.h"
 #include "editing/SkillBoxes.h"
+#include "shell/TeamEdits.h"
 #include "shell/frmMain.h"
 #include "valuation/CalculatorColumn.h"
 
