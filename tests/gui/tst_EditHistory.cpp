@@ -177,6 +177,25 @@ class TestEditHistory : public QObject, MainWindowFixture {
     QCOMPARE(List("cmbTeams")->count(), teams);
   }
 
+  void undoingAnAddedTeamOnShowShowsTheLastTeam() {
+    const int teams = List("cmbTeams")->count();
+    AnswerInputDialog([](QInputDialog* box) { box->accept(); });
+    Action("mnuAddTEam")->trigger();
+    ChooseTeam(teams);
+    TypeOver(Box("txtCoach"), "NEW COACH");
+    Undo();
+    QCOMPARE(Box("txtCoach")->text(), QString("NONAME"));
+    Undo();
+    QCOMPARE(List("cmbTeams")->count(), teams);
+    QCOMPARE(Window()->currentTeamIndex(), teams - 1);
+    QCOMPARE(List("cmbTeams")->currentIndex(), teams - 1);
+    QCOMPARE(Box("txtTeam")->text(), List("cmbTeams")->itemText(teams - 1));
+    Redo();
+    QCOMPARE(List("cmbTeams")->count(), teams + 1);
+    QCOMPARE(Window()->currentTeamIndex(), teams);
+    QCOMPARE(Box("txtTeam")->text(), QString("NONAME"));
+  }
+
   void showingATeamIsNoEdit() {
     for (int team = 1; team < List("cmbTeams")->count(); ++team) ChooseTeam(team);
     QVERIFY(!Action("mnuUndo")->isEnabled());

@@ -2,6 +2,7 @@
 // question before unsaved edits would be lost, and the file on disk changed
 // by another program.
 #include <QApplication>
+#include <algorithm>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
@@ -67,9 +68,12 @@ void frmMain::ShowRestored(const drib::EditStep& step) {
   const auto player = step.OnlyPlayer();
   if (player && listed && static_cast<int>(player->team) == currentTeamIndex_)
     return RefreshRow(static_cast<int>(player->player));
+  if (teamFile_.teams.empty()) return;
+  // A team the undo removed (Add Team) leaves the last team on show.
+  const int last = static_cast<int>(teamFile_.teams.size()) - 1;
   const auto first = step.FirstTeam();
-  const int team = first && *first < teamFile_.teams.size() ? static_cast<int>(*first) : currentTeamIndex_;
-  if (team < 0 || static_cast<std::size_t>(team) >= teamFile_.teams.size()) return;
+  const int team = first && *first < teamFile_.teams.size() ? static_cast<int>(*first)
+                                                            : std::clamp(currentTeamIndex_, 0, last);
   {
     const QSignalBlocker blocker(cmbTeams);
     cmbTeams->setCurrentIndex(team);
