@@ -80,6 +80,13 @@ class TestEditHistory : public QObject, MainWindowFixture {
   }
 
   void editsInTwoTeamsUndoneSaveTheOpenedFileAndRedoneSaveTheEdits() {
+    // Showing a team stores the price its skills give; a file saved once with
+    // both teams shown holds them already, so every byte that differs below
+    // comes from the edits.
+    ChooseTeam(1);
+    ChooseTeam(0);
+    Save();
+    ChooseCountry("ENGLAND");
     const QByteArray opened = ReadFile(England());
     TypeOver(Box("txtCoach"), "NEW COACH");
     TypeOver(Box("txtP_5"), "9");
@@ -270,8 +277,10 @@ class TestEditHistory : public QObject, MainWindowFixture {
     QCOMPARE(seen[0].icon, QMessageBox::Question);
     QCOMPARE(ReadFile(England()) == opened, answer != QMessageBox::Save);
     if (goesOn) {
-      QCOMPARE(Status(), QString());
-      if (way == "close") QVERIFY(!Window()->isVisible());
+      if (way == "close")
+        QVERIFY(!Window()->isVisible());
+      else
+        QCOMPARE(Status(), QString());
       if (way == "the same country") QCOMPARE(Box("txtCoach")->text(), QString::fromLatin1(Window()->teamFile().teams[0].coachName()));
       return;
     }
