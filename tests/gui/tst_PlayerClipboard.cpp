@@ -95,6 +95,7 @@ class TestPlayerClipboard : public QObject, MainWindowFixture {
     Copy(2);
     QCOMPARE(BufferList()->count(), 4);
     QPointer<QWidget> buffer = BufferList()->window();
+    AnswerNextMessage(QMessageBox::Discard);  // the pastes are unsaved
     Window()->close();
     QVERIFY(QTest::qWaitFor([buffer] { return !buffer || !buffer->isVisible(); }));
   }

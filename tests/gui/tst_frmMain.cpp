@@ -415,6 +415,7 @@ class TestFrmMain : public QObject {
     ChooseCountry("ENGLAND");
     PickInList(List("cmbVal_1"), List("cmbVal_1")->findText("2M"));
     QCOMPARE(int(window_->teamFile().teams[0].players[1].valueIndex()), 35);
+    AnswerNextMessage(QMessageBox::Discard);  // the price is an unsaved edit
     ChooseCountry("FRANCE");
     QCOMPARE(List("cmbVal_0")->count(), 50);
     QCOMPARE(List("cmbVal_1")->count(), 50);
