@@ -1,5 +1,4 @@
 #include "editing/FaceColumn.h"
-#include "shell/TeamEdits.h"
 
 #include <QCursor>
 #include <QDir>
@@ -10,6 +9,7 @@
 #include "editing/FaceRules.h"
 #include "editing/frmPor.h"
 #include "shell/AppInfo.h"
+#include "shell/TeamEdits.h"
 #include "teamdata/PositionFace.h"
 
 namespace {

@@ -1,5 +1,4 @@
 #include "editing/KitPanel.h"
-#include "shell/TeamEdits.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -13,6 +12,7 @@
 #include "editing/RgbPicture.h"
 #include "editing/SkillRules.h"
 #include "shell/ClickableLabel.h"
+#include "shell/TeamEdits.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <QInputDialog>
 
 #include "exchange/AddTeam.h"
-#include "exchange/MainWindowAccess.h"
+#include "exchange/ExchangeMessages.h"
 #include "exchange/RosterCommands.h"
 #include "shell/TeamEdits.h"
 #include "shell/frmMain.h"

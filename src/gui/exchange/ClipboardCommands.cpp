@@ -1,6 +1,6 @@
 #include "exchange/ClipboardCommands.h"
 
-#include "exchange/MainWindowAccess.h"
+#include "exchange/ExchangeMessages.h"
 #include "shell/TeamEdits.h"
 #include "shell/frmMain.h"
 

@@ -2,7 +2,7 @@
 
 #include "common/FileIO.h"
 #include "exchange/CsvImport.h"
-#include "exchange/MainWindowAccess.h"
+#include "exchange/ExchangeMessages.h"
 #include "exchange/RosterCommands.h"
 #include "shell/FileDialogs.h"
 #include "shell/TeamEdits.h"

@@ -2,7 +2,7 @@
 
 #include "common/FileIO.h"
 #include "exchange/HtmlRoster.h"
-#include "exchange/MainWindowAccess.h"
+#include "exchange/ExchangeMessages.h"
 #include "exchange/RosterCommands.h"
 #include "exchange/SingleTeamFile.h"
 #include "shell/TextConvert.h"

@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "exchange/MainWindowAccess.h"
+#include "exchange/ExchangeMessages.h"
 #include "exchange/SingleTeamFile.h"
 #include "shell/FileDialogs.h"
 #include "shell/TeamEdits.h"

@@ -1,5 +1,4 @@
 #include "valuation/CalculatorColumn.h"
-#include "shell/TeamEdits.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -10,6 +9,7 @@
 
 #include "editing/SkillBoxes.h"
 #include "shell/Controls.h"
+#include "shell/TeamEdits.h"
 
 namespace {
 

@@ -6,8 +6,7 @@
 
 #include "shell/AppInfo.h"
 
-// The messages of the exchange commands. The commands reach the main window
-// through its typed interface (frmMain), never through its controls' names.
+// The messages of the exchange commands, with the application's title.
 inline void ShowInformation(QWidget* owner, const QString& text) {
   QMessageBox::information(owner, AppInfo::kTitle, text);
 }
