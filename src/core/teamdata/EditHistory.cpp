@@ -107,15 +107,20 @@ void EditHistory::Reset(const TeamFile& file) {
   stepBytes_ = 0;
   baseId_ = nextId_++;
   savedAt_ = baseId_;
+  typingGoesOn_ = false;
 }
 
-void EditHistory::Absorb(const TeamFile& file) { state_ = TeamFileImage(file); }
+void EditHistory::Absorb(const TeamFile& file) {
+  state_ = TeamFileImage(file);
+  typingGoesOn_ = false;
+}
 
 bool EditHistory::Record(const TeamFile& file, const std::string& name, std::uint64_t typingBox) {
   Bytes image = TeamFileImage(file);
   if (image == state_) return false;
-  const bool merges = typingBox != 0 && applied_ == steps_.size() && applied_ > 0 &&
-                      steps_.back().typingBox == typingBox && savedAt_ != steps_.back().id;
+  const bool merges = typingBox != 0 && typingGoesOn_ && applied_ == steps_.size() && applied_ > 0 &&
+                      steps_.back().typingBox == typingBox;
+  typingGoesOn_ = typingBox != 0;
   if (merges) {
     EditStep& last = steps_.back();
     Bytes before = state_;
@@ -169,6 +174,7 @@ const std::string& EditHistory::RedoName() const { return CanRedo() ? steps_[app
 
 const EditStep* EditHistory::Undo(TeamFile& file) {
   if (!CanUndo()) return nullptr;
+  typingGoesOn_ = false;
   const EditStep& step = steps_[--applied_];
   Apply(state_, step.changes, false, ImageSize(step.teamsBefore));
   file = DecodeTeamFile(state_);
@@ -177,6 +183,7 @@ const EditStep* EditHistory::Undo(TeamFile& file) {
 
 const EditStep* EditHistory::Redo(TeamFile& file) {
   if (!CanRedo()) return nullptr;
+  typingGoesOn_ = false;
   const EditStep& step = steps_[applied_++];
   Apply(state_, step.changes, true, ImageSize(step.teamsAfter));
   file = DecodeTeamFile(state_);

@@ -59,12 +59,14 @@ class EditHistory {
   void Reset(const TeamFile& file);
 
   // Makes what changed since the last state a step. Keystrokes of one box in
-  // a row (the same nonzero `typingBox`, nothing undone or saved between)
-  // extend the step before. Returns false when nothing changed.
+  // a row (the same nonzero `typingBox`, with nothing undone, redone, saved
+  // or absorbed between) extend the step before. Returns false when nothing
+  // changed.
   bool Record(const TeamFile& file, const std::string& name, std::uint64_t typingBox = 0);
 
   // Takes the file as it is now as the last state without a step: changes
-  // the program makes by itself are neither undoable nor unsaved.
+  // the program makes by itself (showing a team) are neither undoable nor
+  // unsaved. The typing step before is over.
   void Absorb(const TeamFile& file);
 
   bool CanUndo() const { return applied_ > 0; }
@@ -80,7 +82,10 @@ class EditHistory {
   const EditStep* Redo(TeamFile& file);
 
   // The state now is what the file on disk holds.
-  void MarkSaved() { savedAt_ = CurrentId(); }
+  void MarkSaved() {
+    savedAt_ = CurrentId();
+    typingGoesOn_ = false;
+  }
   // The state differs from the one last opened or saved.
   bool Unsaved() const { return savedAt_ != CurrentId(); }
 
@@ -101,6 +106,7 @@ class EditHistory {
   std::uint64_t baseId_ = 0;   // the id of the state before steps_[0]
   std::uint64_t savedAt_ = 0;  // the id of the state on disk
   std::size_t stepBytes_ = 0;
+  bool typingGoesOn_ = false;  // the last step may take the next keystroke of its box
 };
 
 // The count byte and the records of `file`, laid out as in the file from

@@ -143,6 +143,22 @@ TEST(EditHistory, KeystrokesOfOneBoxMergeUntilAnotherBoxOrAnUndoOrASave) {
   EXPECT_EQ(TeamFileImage(file), opened);
 }
 
+TEST(EditHistory, AnotherTeamShownEndsTheTypingStep) {
+  TeamFile file = RandomFile(5);
+  EditHistory history;
+  history.Reset(file);
+  file.teams[0].setCoachName("SMITH");
+  history.Record(file, "Typing in Coach", 1);
+  file.teams[1].players[0].setValueIndex(9);  // written back as team 1 is shown
+  history.Absorb(file);
+  file.teams[1].setCoachName("JONES");
+  history.Record(file, "Typing in Coach", 1);
+  ASSERT_EQ(history.StepCount(), 2u);
+  EXPECT_EQ(history.Undo(file)->FirstTeam(), 1u);
+  EXPECT_EQ(file.teams[0].coachName(), "SMITH");
+  EXPECT_EQ(file.teams[1].players[0].valueIndex(), 9);
+}
+
 TEST(EditHistory, TypingBackToTheStartLeavesNoStep) {
   TeamFile file = RandomFile(5);
   EditHistory history;
