@@ -57,8 +57,10 @@ void TeamEdits::Undo() {
   if (const drib::EditStep* step = history_.Undo(window_.file)) {
     const drib::EditStep undone = *step;
     savedNote_.clear();
+    // Showing lets window events run, which may close the window.
+    const QPointer<TeamEdits> alive(this);
     window_.showRestored(undone);
-    Refresh();
+    if (alive) Refresh();
   }
 }
 
@@ -67,8 +69,10 @@ void TeamEdits::Redo() {
   if (const drib::EditStep* step = history_.Redo(window_.file)) {
     const drib::EditStep redone = *step;
     savedNote_.clear();
+    // Showing lets window events run, which may close the window.
+    const QPointer<TeamEdits> alive(this);
     window_.showRestored(redone);
-    Refresh();
+    if (alive) Refresh();
   }
 }
 
