@@ -82,8 +82,10 @@ void frmMain::OpenCountryFile(int index) {
   // Cancelled: the list shows the open file's country again.
   if (!MayCloseTeamFile()) return SelectShownCountry();
   cmbNTEAMS->setEnabled(false);
-  LoadTeamFile(dataFolderPath + cmbNTEAMS->itemData(index).toString(), true);
-  shownCountry_ = index;
+  const QString path = dataFolderPath + cmbNTEAMS->itemData(index).toString();
+  LoadTeamFile(path, true);
+  // A packed file leaves the file before it open.
+  if (sourcePath_ == path) shownCountry_ = index;
   for (QWidget* button : {static_cast<QWidget*>(cmdLoadIndex), static_cast<QWidget*>(cmdSave)})
     button->setEnabled(true);
   mnuSave->setEnabled(true);
