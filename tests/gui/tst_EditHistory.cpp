@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QTreeWidget>
 #include <QtTest>
 
 #include "GridTestSupport.h"
@@ -56,6 +57,19 @@ class TestEditHistory : public QObject, MainWindowFixture {
     QCOMPARE(Image(), before);
     QCOMPARE(Action("mnuRedo")->text(), "Redo " + name);
     QCOMPARE(Status(), QString());
+  }
+  // Players > Find Player, a search, and Enter on a player of FRANCE.
+  void ChooseFoundPlayerOfFrance() {
+    Action("mnuFindPlayer")->trigger();
+    QTest::keyClicks(Find<QLineEdit>(Window(), "txtFind"), "a");
+    auto* results = Find<QTreeWidget>(Window(), "lstFound");
+    QTreeWidgetItem* french = nullptr;
+    for (int i = 0; i < results->topLevelItemCount() && !french; ++i)
+      if (results->topLevelItem(i)->text(2) == "FRANCE") french = results->topLevelItem(i);
+    QVERIFY(french);
+    results->setFocus();
+    results->setCurrentItem(french);
+    QTest::keyClick(results, Qt::Key_Return);
   }
   void EditCoach() { TypeOver(Box("txtCoach"), "NEW COACH"); }
 
@@ -243,7 +257,7 @@ class TestEditHistory : public QObject, MainWindowFixture {
   void unsavedEditsAreAskedAbout_data() {
     QTest::addColumn<QString>("way");
     QTest::addColumn<int>("answer");
-    for (const char* way : {"another country", "the same country", "Load Team File", "Open", "close"})
+    for (const char* way : {"another country", "the same country", "Load Team File", "Open", "close", "Find Player"})
       for (auto answer : {QMessageBox::Save, QMessageBox::Discard, QMessageBox::Cancel})
         QTest::addRow("%s, %s", way,
                       answer == QMessageBox::Save ? "Save" : answer == QMessageBox::Discard ? "Discard" : "Cancel")
@@ -268,6 +282,8 @@ class TestEditHistory : public QObject, MainWindowFixture {
     } else if (way == "Open") {
       if (goesOn) AnswerDialog([](QDialog* dialog) { dialog->reject(); });
       Action("mnuOpen")->trigger();
+    } else if (way == "Find Player") {
+      ChooseFoundPlayerOfFrance();
     } else {
       Window()->close();
     }
@@ -281,6 +297,7 @@ class TestEditHistory : public QObject, MainWindowFixture {
         QVERIFY(!Window()->isVisible());
       else
         QCOMPARE(Status(), QString());
+      if (way == "another country" || way == "Find Player") QCOMPARE(List("cmbNTEAMS")->currentText(), QString("FRANCE"));
       if (way == "the same country") QCOMPARE(Box("txtCoach")->text(), QString::fromLatin1(Window()->teamFile().teams[0].coachName()));
       return;
     }
