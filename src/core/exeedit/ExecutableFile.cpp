@@ -5,6 +5,9 @@
 #include <string>
 #include <system_error>
 
+#include <sys/stat.h>
+#include <sys/types.h>
+
 #ifdef _WIN32
 #include <io.h>
 #else
@@ -34,6 +37,16 @@ bool FlushToDisk(std::FILE* file) {
 #endif
 }
 
+#ifdef _WIN32
+using FileStatus = struct _stat64;
+int StatusOfOpen(std::FILE* file, FileStatus& status) { return _fstat64(_fileno(file), &status); }
+int StatusOfPath(const fs::path& path, FileStatus& status) { return _wstat64(path.c_str(), &status); }
+#else
+using FileStatus = struct stat;
+int StatusOfOpen(std::FILE* file, FileStatus& status) { return fstat(fileno(file), &status); }
+int StatusOfPath(const fs::path& path, FileStatus& status) { return stat(path.c_str(), &status); }
+#endif
+
 bool Seek(std::FILE* file, Position position) {
 #ifdef _WIN32
   return _fseeki64(file, static_cast<long long>(OffsetOf(position)), SEEK_SET) == 0;
@@ -56,14 +69,33 @@ Expected<ExecutableFile> ExecutableFile::Open(const fs::path& path, Access acces
   std::FILE* file = std::fopen(path.string().c_str(), access == Access::ReadWrite ? "r+b" : "rb");
   if (!file) return Error(path, std::string("The file cannot be opened: ") + std::strerror(errno ? errno : EIO));
   ExecutableFile opened(path, file, 0, access);
-  const std::uintmax_t size = fs::file_size(path, ec);
-  if (ec) return Error(path, "The size of the file cannot be read: " + ec.message());
+  FileStatus status {};
+  if (StatusOfOpen(file, status) != 0)
+    return Error(path, std::string("The size of the file cannot be read: ") + std::strerror(errno ? errno : EIO));
+  const auto size = static_cast<std::uint64_t>(status.st_size);
   opened.size_ = size;
+  opened.identity_ = {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)};
   if (size < lastPosition)
     return Error(path, "The file is " + std::to_string(size) + " bytes long, but the editor needs at least " +
                            std::to_string(lastPosition) +
                            " bytes. It is not the game executable the editor was made for.");
   return opened;
+}
+
+std::optional<IoError> ExecutableFile::CheckStillTheSame() const {
+  constexpr const char* kNothingWritten = " Nothing was written; close the window and open it again.";
+  FileStatus open {};
+  if (StatusOfOpen(file_.get(), open) != 0)
+    return Error(path_, std::string("The file cannot be checked before writing: ") + std::strerror(errno ? errno : EIO) +
+                            "." + kNothingWritten);
+  if (static_cast<std::uint64_t>(open.st_size) != size_)
+    return Error(path_, "The file has changed since it was opened: it is now " + std::to_string(open.st_size) +
+                            " bytes long, where it was " + std::to_string(size_) + "." + kNothingWritten);
+  FileStatus named {};
+  if (StatusOfPath(path_, named) != 0 ||
+      Identity{static_cast<std::uint64_t>(named.st_dev), static_cast<std::uint64_t>(named.st_ino)} != identity_)
+    return Error(path_, std::string("The file was replaced or removed since it was opened.") + kNothingWritten);
+  return std::nullopt;
 }
 
 std::optional<IoError> ExecutableFile::CheckRange(Position first, std::size_t count) const {
@@ -85,6 +117,7 @@ Expected<Bytes> ExecutableFile::Read(Position first, std::size_t count) {
 std::optional<IoError> ExecutableFile::Write(Position first, const Bytes& bytes) {
   if (access_ != Access::ReadWrite) return Error(path_, "The file was opened for reading only.");
   if (auto error = CheckRange(first, bytes.size())) return error;
+  if (auto error = CheckStillTheSame()) return error;
   errno = 0;
   if (!Seek(file_.get(), first) || std::fwrite(bytes.data(), 1, bytes.size(), file_.get()) != bytes.size() ||
       !FlushToDisk(file_.get()))

@@ -13,7 +13,9 @@ namespace drib::exe {
 
 // A game executable opened for byte access at positions. It is never created,
 // truncated or lengthened: a write that would reach past the last byte is
-// refused, and every write is flushed before it is reported done.
+// refused, as is a write into a file that another program cut, replaced or
+// removed since it was opened, and every write is flushed before it is
+// reported done.
 class ExecutableFile {
  public:
   enum class Access { Read, ReadWrite };
@@ -39,14 +41,25 @@ class ExecutableFile {
   struct Closer {
     void operator()(std::FILE* file) const { std::fclose(file); }
   };
+  // Which file an open handle or a path leads to, as far as the system tells.
+  struct Identity {
+    std::uint64_t device = 0;
+    std::uint64_t number = 0;
+    bool operator==(const Identity&) const = default;
+  };
+
   ExecutableFile(std::filesystem::path path, std::FILE* file, std::uint64_t size, Access access)
       : path_(std::move(path)), file_(file), size_(size), access_(access) {}
 
   std::optional<IoError> CheckRange(Position first, std::size_t count) const;
+  // Refuses to write when the file was cut, grown, replaced or removed since
+  // it was opened: the positions would no longer be the game's.
+  std::optional<IoError> CheckStillTheSame() const;
 
   std::filesystem::path path_;
   std::unique_ptr<std::FILE, Closer> file_;
   std::uint64_t size_ = 0;
+  Identity identity_;
   Access access_ = Access::Read;
 };
 

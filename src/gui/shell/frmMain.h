@@ -20,6 +20,7 @@ class frmFindPlayer;
 class CalculatorColumn;
 class FaceColumn;
 class KitPanel;
+class UnpackRuns;
 
 // The editor's main window: menus, the country and team lists, one team on show.
 class frmMain : public QMainWindow {
@@ -146,6 +147,8 @@ class frmMain : public QMainWindow {
   KitPanel* kits_ = nullptr;
   FaceColumn* faces_ = nullptr;
   CalculatorColumn* calculator_ = nullptr;
+  // The packer's unpack runs, and the folders to pack again at close.
+  UnpackRuns* unpacking_ = nullptr;
 
   // League counts and logo.
   std::array<QLabel*, 5> lblDiv{};
