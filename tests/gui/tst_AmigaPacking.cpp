@@ -8,6 +8,8 @@
 #include <QtTest>
 #include <memory>
 
+#include <signal.h>
+
 #include "DemoData.h"
 #include "GuiTestSupport.h"
 #include "shell/AppInfo.h"
@@ -55,13 +57,14 @@ void InstallLoggingPacker(const QString& programFolder) {
 }
 
 QStringList PackerRuns(const QString& programFolder) {
-  return QString::fromUtf8(ReadFile(programFolder + "/pp.runs")).split('\n', Qt::SkipEmptyParts);
+  const QString log = programFolder + "/pp.runs";
+  return QFile::exists(log) ? QString::fromUtf8(ReadFile(log)).split('\n', Qt::SkipEmptyParts) : QStringList();
 }
 
 // Ends the held unpacks a failed test may leave behind.
 void StopHeldUnpacks(const QString& programFolder) {
   for (const QString& run : PackerRuns(programFolder))
-    if (run.startsWith("held ")) QProcess::execute("kill", {"-9", run.mid(5)});
+    if (run.startsWith("held ")) ::kill(run.mid(5).toInt(), SIGKILL);
 }
 
 QByteArray PackedWithJunk(char method) {
@@ -77,6 +80,7 @@ class TestAmigaPacking : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }  // the tests close the main window
   void cleanup() { guitest::FinishDialogs(); }
 
   void packedDataFolderIsUnpackedShownAndPackedAgain() {
@@ -153,7 +157,7 @@ class TestAmigaPacking : public QObject {
     team008.write(packed);
     team008.close();
     QMap<QString, QByteArray> neverPacked;
-    for (const QString& name : {"TEAM.013", "TEAM.074", "TEAM.080", "TEAMS.DAT"})
+    for (const char* name : {"TEAM.013", "TEAM.074", "TEAM.080", "TEAMS.DAT"})
       neverPacked[name] = ReadFile(data + "/" + name);
     if (quitDuringTheUnpack) {
       QFile hold(data + "/hold");
