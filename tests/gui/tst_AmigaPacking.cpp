@@ -29,8 +29,9 @@ bool AllFiles(const QString& folder, bool packed) {
 
 // The program folder's pp: the real packer behind a script that logs each
 // run ("u done 1", "p done 0") to pp.runs. While a file "hold" lies beside
-// it, an unpack waits before it starts, until it is stopped ("held PID"); a
-// pack logs "unpack still running" when it starts while a held unpack lives.
+// it, an unpack waits before it starts, until it is stopped ("held PID") or
+// the file goes; a pack logs "unpack still running" when it starts while a
+// held unpack lives.
 void InstallLoggingPacker(const QString& programFolder) {
   const QString path = programFolder + "/pp";
   QFile script(path);
@@ -39,7 +40,8 @@ void InstallLoggingPacker(const QString& programFolder) {
                        "here=\"$(dirname \"$0\")\"\n"
                        "if [ \"$1\" = u ] && [ -e \"$here/hold\" ]; then\n"
                        "  echo \"held $$\" >> \"$here/pp.runs\"\n"
-                       "  while :; do sleep 0.02; done\n"
+                       "  while [ -e \"$here/hold\" ]; do sleep 0.02; done\n"
+                       "  exit 1\n"
                        "fi\n"
                        "if [ \"$1\" = p ]; then\n"
                        "  for pid in $(sed -n 's/^held //p' \"$here/pp.runs\" 2>/dev/null); do\n"
