@@ -98,6 +98,16 @@ std::optional<IoError> ExecutableFile::CheckStillTheSame() const {
   return std::nullopt;
 }
 
+std::optional<IoError> ExecutableFile::CheckSameAs(const Fingerprint& earlier) const {
+  constexpr const char* kNothingWritten = " Nothing was written; close the window and open it again.";
+  if (earlier.size != size_)
+    return Error(path_, "The file has changed since it was read: it is now " + std::to_string(size_) +
+                            " bytes long, where it was " + std::to_string(earlier.size) + "." + kNothingWritten);
+  if (earlier.device != identity_.device || earlier.number != identity_.number)
+    return Error(path_, std::string("The file was replaced since it was read.") + kNothingWritten);
+  return std::nullopt;
+}
+
 std::optional<IoError> ExecutableFile::CheckRange(Position first, std::size_t count) const {
   if (!file_) return Error(path_, "The file is not open.");
   if (first < 1 || OffsetOf(first) + count > size_)

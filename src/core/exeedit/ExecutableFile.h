@@ -31,6 +31,19 @@ class ExecutableFile {
   bool isOpen() const { return file_ != nullptr; }
   void Close() { file_.reset(); }
 
+  // What the file was when it was opened: which file, and how long.
+  struct Fingerprint {
+    std::uint64_t device = 0;
+    std::uint64_t number = 0;
+    std::uint64_t size = 0;
+    bool operator==(const Fingerprint&) const = default;
+  };
+  Fingerprint fingerprint() const { return {identity_.device, identity_.number, size_}; }
+  // For an editor that reads and writes through separate openings: refused,
+  // with the reason, when this opening found another file, or one of
+  // another length, than the earlier one that read what is to be written.
+  std::optional<IoError> CheckSameAs(const Fingerprint& earlier) const;
+
   // `count` bytes from `first` on; refused when they do not all lie inside the file.
   Expected<Bytes> Read(Position first, std::size_t count);
   // `bytes` over the file from `first` on.
