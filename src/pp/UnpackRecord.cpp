@@ -164,8 +164,12 @@ std::optional<IoError> UnpackRecord::Forget(const std::string& name) {
 std::vector<std::string> UnpackRecord::RemoveAbandonedTemporaryFiles() const {
   std::vector<std::string> removed;
   if (recordFd_ < 0) return removed;
-  DIR* listing = fdopendir(dup(recordFd_));
-  if (!listing) return removed;
+  const int copy = dup(recordFd_);
+  DIR* listing = copy >= 0 ? fdopendir(copy) : nullptr;
+  if (!listing) {
+    if (copy >= 0) close(copy);
+    return removed;
+  }
   rewinddir(listing);  // the copy shares its position with the record's own
   while (const dirent* entry = readdir(listing)) {
     const std::string name = entry->d_name;
