@@ -174,5 +174,20 @@ TEST(PpRecord, NeverWritesThroughALinkInTheRecord) {
   EXPECT_FALSE(fs::exists(dir / "pp-unpacked"));
 }
 
+// An unpack stopped after it kept a file's original but before it replaced
+// the file leaves the file packed and recorded; the pack leaves the file as
+// it is and clears the record.
+TEST(PpRecord, APackedFileLeftInTheRecordByAStoppedUnpackLeavesIt) {
+  TempDir dir;
+  fs::create_directories(dir / "pp-unpacked");
+  WriteBytes(dir / "pp-unpacked" / "TEAM.008", RncSample("team008.m1.rnc"));
+  WriteBytes(dir / "TEAM.008", RncSample("team008.m1.rnc"));
+  const PpRun pack = RunPp(dir.path(), {"p", "*.*"});
+  EXPECT_EQ(pack.status, 0) << pack.err;
+  EXPECT_TRUE(Mentions(pack.out, "0 packed, 1 left as they were, 0 failed")) << pack.out;
+  EXPECT_EQ(ReadBytes(dir / "TEAM.008"), RncSample("team008.m1.rnc"));
+  EXPECT_FALSE(fs::exists(dir / "pp-unpacked"));
+}
+
 }  // namespace
 }  // namespace drib
