@@ -3,6 +3,7 @@
 #include <cctype>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <new>
 #include <optional>
 #include <set>
@@ -27,7 +28,8 @@ constexpr const char* kUsage =
     "       pp p PATTERN|FILE...   pack them again in RNC method 1\n"
     "A PATTERN picks files of the working folder, or of the folder it starts with:\n"
     "* stands for any characters, ? for any one, and *.* takes every file.\n"
-    "In a folder where pp has unpacked files, a PATTERN packs only those again.\n";
+    "With p, a PATTERN packs only the files pp has unpacked there; a FILE named is\n"
+    "packed whatever pp did with it.\n";
 
 // The largest packed file `pp u` reads: far above what a packed file of the
 // largest size `pp p` packs can be.
@@ -44,6 +46,7 @@ struct Tally {
 struct Target {
   fs::path path;
   bool byPattern = false;
+  UnpackRecord* record = nullptr;  // of the file's folder
 };
 
 // What became of one file: new contents, nothing to do, or a reason it failed.
@@ -94,7 +97,6 @@ class Command {
   void Select(const std::string& operand) {
     const FileSelection selection = SelectFiles(operand);
     if (!selection.error.empty()) Report(operand, selection.error);
-    folders_.insert(fs::path(operand).parent_path());
     for (const fs::path& file : selection.files) {
       std::error_code ec;
       const std::optional<std::string> identity = FileIdentity(file, ec);
@@ -113,18 +115,19 @@ class Command {
         Report(file.string(), "It is the temporary file of an unfinished write, which pp leaves alone.");
         continue;
       }
-      const fs::path folder = file.parent_path();
-      if (!hadRecord_.count(folder)) hadRecord_[folder] = UnpackRecord(folder).Exists();
-      targets_.push_back({file, selection.byPattern});
+      if (UnpackRecord* record = RecordOf(file.parent_path())) targets_.push_back({file, selection.byPattern, record});
     }
   }
 
+  // Only in the folders this run holds: another run may be writing elsewhere.
   void CleanUpFolders() {
-    for (const fs::path& folder : folders_) {
-      const fs::path where = folder.empty() ? fs::path(".") : folder;
-      for (const fs::path& base : {where, where / kUnpackRecordFolder})
-        for (const fs::path& name : RemoveAbandonedTemporaryFiles(base))
-          out_ << "Removed " << (folder / name).string() << ", left behind by an interrupted write\n";
+    for (const auto& [folder, record] : records_) {
+      if (!record) continue;
+      for (const fs::path& name : RemoveAbandonedTemporaryFiles(folder.empty() ? fs::path(".") : folder))
+        out_ << "Removed " << (folder / name).string() << ", left behind by an interrupted write\n";
+      for (const std::string& name : record->RemoveAbandonedTemporaryFiles())
+        out_ << "Removed " << (folder / kUnpackRecordFolder / name).string()
+             << ", left behind by an interrupted write\n";
     }
   }
 
@@ -149,7 +152,7 @@ class Command {
 
   void Handle(const Target& target) {
     const fs::path& path = target.path;
-    const UnpackRecord record(path.parent_path());
+    UnpackRecord& record = *target.record;
     const Expected<Bytes> start = ReadStart(path);
     if (!start) return Report(path.string(), start.error().reason);
     const std::optional<FileResult> result =
@@ -173,7 +176,7 @@ class Command {
 
   // Nothing when the file is not packed. The packed original is kept in the
   // folder's record before the file is replaced.
-  std::optional<FileResult> Unpack(const fs::path& path, const Bytes& start, const UnpackRecord& record) {
+  std::optional<FileResult> Unpack(const fs::path& path, const Bytes& start, UnpackRecord& record) {
     if (!StartsWithRnc(start)) return std::nullopt;
     if (start.size() < 4) return Fail("It starts with \"RNC\" but is too short to be a packed file.");
     if (!IsRncPacked(start))
@@ -191,22 +194,41 @@ class Command {
   }
 
   // Nothing when the file is packed already, empty (RNC unpackers refuse a
-  // packed size of zero), or picked by a pattern in a folder whose record
-  // does not hold it. A record emptied during the run still counts.
-  std::optional<FileResult> Pack(const Target& target, const Bytes& start, const UnpackRecord& record) {
+  // packed size of zero), or picked by a pattern while the record does not
+  // hold it: a pattern packs only what pp unpacked, so files that were never
+  // packed stay as they are. A recorded file found packed again (a run
+  // stopped between keeping its original and unpacking it) leaves the record.
+  std::optional<FileResult> Pack(const Target& target, const Bytes& start, UnpackRecord& record) {
     const fs::path& path = target.path;
     const bool recorded = record.Holds(Name(path));
-    if (IsRncPacked(start) || start.empty()) return std::nullopt;
-    if (target.byPattern && hadRecord_.at(path.parent_path()) && !recorded) return std::nullopt;
+    if (IsRncPacked(start) || start.empty()) {
+      if (recorded && IsRncPacked(start)) record.Forget(Name(path));
+      return std::nullopt;
+    }
+    if (target.byPattern && !recorded) return std::nullopt;
     const Expected<Bytes> read = ReadWholeFile(path, kRncMaxUnpackedSize);
     if (!read) return Fail(read.error().reason);
     size_ = read.value().size();
     std::optional<Bytes> original;
     if (recorded) {
-      Expected<Bytes> kept = record.Original(Name(path));
+      Expected<Bytes> kept = record.Original(Name(path), kMaxPackedFileSize);
       if (kept) original = std::move(kept).value();
     }
     return PackedForm(read.value(), original);
+  }
+
+  // The open record of a folder, opened and locked on first use; nothing,
+  // with the reason reported once, when the folder cannot be worked in.
+  UnpackRecord* RecordOf(const fs::path& folder) {
+    const auto known = records_.find(folder);
+    if (known != records_.end()) return known->second.get();
+    Expected<std::unique_ptr<UnpackRecord>> opened = UnpackRecord::Open(folder);
+    if (!opened) {
+      Report(opened.error().path, opened.error().reason);
+      records_.emplace(folder, nullptr);
+      return nullptr;
+    }
+    return records_.emplace(folder, std::move(opened).value()).first->second.get();
   }
 
   Mode mode_;
@@ -214,9 +236,8 @@ class Command {
   std::ostream& out_;
   std::ostream& err_;
   Tally tally_;
-  std::set<fs::path> folders_;
   std::set<std::string> seen_;
-  std::map<fs::path, bool> hadRecord_;  // of each folder, before any file was handled
+  std::map<fs::path, std::unique_ptr<UnpackRecord>> records_;  // null for a folder that cannot be worked in
   std::vector<Target> targets_;
   std::size_t size_ = 0;  // of the file being handled, as read
 };

@@ -15,10 +15,13 @@ inline constexpr int kExitUsage = 2;
 // Runs the tool on its arguments (without the program name):
 //   u PATTERN|FILE...  unpacks the RNC-packed files among those named and
 //                      keeps their packed originals in the folder's record;
-//   p PATTERN|FILE...  packs the others in RNC method 1; a pattern in a folder
-//                      with a record picks only the files the record holds,
-//                      and a file unchanged since it was unpacked gets its
-//                      packed original back.
+//   p PATTERN|FILE...  packs the others in RNC method 1; a pattern picks
+//                      only the files the folder's record holds (none in a
+//                      folder without one), a file named is packed whatever
+//                      the record holds, and a file unchanged since it was
+//                      unpacked gets its packed original back.
+// Each folder is locked for the run: a folder another run holds, or whose
+// record is not a real folder, is reported and its files left alone.
 // Writes a line for each file changed and a summary to `out`, and each file
 // that cannot be handled, with the reason, to `err`; the rest are still
 // handled. A file is only ever replaced by output that has been checked.

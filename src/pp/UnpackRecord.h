@@ -1,8 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/Bytes.h"
 #include "common/Expected.h"
@@ -12,30 +14,45 @@ namespace drib::pp {
 // The folder, beside the files, in which `pp u` keeps the packed original of
 // every file it unpacks, under the file's own name, until `pp p` packs the
 // file again. It is the record that makes the round trip exact: a pattern
-// given to `pp p` packs only the recorded files of a folder that has a record,
-// and a recorded file still as it was unpacked gets its original packed bytes
-// back.
+// given to `pp p` packs only the files the record holds, and a recorded file
+// still as it was unpacked gets its original packed bytes back.
 inline constexpr const char* kUnpackRecordFolder = "pp-unpacked";
 
+// The record of one folder of files, held open for one run of the tool. The
+// folder is locked while it is open, so that two runs never work in the same
+// folder at once. The record must be a real folder inside the folder of the
+// files: it and the entries in it are reached relative to the open folder and
+// never through a symbolic link.
 class UnpackRecord {
  public:
-  // The record of the folder that holds the files.
-  explicit UnpackRecord(const std::filesystem::path& filesFolder);
+  // Opens the folder of the files and its record if there is one. Refused,
+  // with the reason, when another run holds the folder or the record is a
+  // symbolic link or anything but a folder.
+  static Expected<std::unique_ptr<UnpackRecord>> Open(const std::filesystem::path& filesFolder);
+  ~UnpackRecord();
+  UnpackRecord(const UnpackRecord&) = delete;
+  UnpackRecord& operator=(const UnpackRecord&) = delete;
 
-  // Whether the folder has a record at all: without one, `pp p` packs every
-  // file that is not packed yet.
-  bool Exists() const;
   bool Holds(const std::string& name) const;
 
   // Keeps the packed original of the file `name`, replacing an older one.
-  std::optional<IoError> Keep(const std::string& name, const Bytes& packed) const;
+  std::optional<IoError> Keep(const std::string& name, const Bytes& packed);
   // The packed original kept for the file.
-  Expected<Bytes> Original(const std::string& name) const;
+  Expected<Bytes> Original(const std::string& name, std::size_t maxSize) const;
   // Forgets the file; the record goes when it holds no file any more.
-  std::optional<IoError> Forget(const std::string& name) const;
+  std::optional<IoError> Forget(const std::string& name);
+
+  // Removes the temporary files of interrupted writes in the record that no
+  // running program still writes; returns their names.
+  std::vector<std::string> RemoveAbandonedTemporaryFiles() const;
 
  private:
-  std::filesystem::path folder_;
+  UnpackRecord(std::filesystem::path recordPath, int folderFd, int recordFd)
+      : recordPath_(std::move(recordPath)), folderFd_(folderFd), recordFd_(recordFd) {}
+
+  std::filesystem::path recordPath_;  // for messages
+  int folderFd_ = -1;
+  int recordFd_ = -1;  // -1 while the folder has no record
 };
 
 }  // namespace drib::pp

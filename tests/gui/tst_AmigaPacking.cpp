@@ -4,8 +4,11 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QtTest>
 #include <memory>
+
+#include <signal.h>
 
 #include "DemoData.h"
 #include "GuiTestSupport.h"
@@ -24,12 +27,62 @@ bool AllFiles(const QString& folder, bool packed) {
   return true;
 }
 
+// The program folder's pp: the real packer behind a script that logs each
+// run ("u done 1", "p done 0") to pp.runs. While a file "hold" lies beside
+// it, an unpack waits before it starts, until it is stopped ("held PID") or
+// the file goes; a pack logs "unpack still running" when it starts while a
+// held unpack lives.
+void InstallLoggingPacker(const QString& programFolder) {
+  const QString path = programFolder + "/pp";
+  QFile script(path);
+  QVERIFY(script.open(QIODevice::WriteOnly));
+  script.write(QString("#!/bin/sh\n"
+                       "here=\"$(dirname \"$0\")\"\n"
+                       "if [ \"$1\" = u ] && [ -e \"$here/hold\" ]; then\n"
+                       "  echo \"held $$\" >> \"$here/pp.runs\"\n"
+                       "  while [ -e \"$here/hold\" ]; do sleep 0.02; done\n"
+                       "  exit 1\n"
+                       "fi\n"
+                       "if [ \"$1\" = p ]; then\n"
+                       "  for pid in $(sed -n 's/^held //p' \"$here/pp.runs\" 2>/dev/null); do\n"
+                       "    kill -0 \"$pid\" 2>/dev/null && echo 'unpack still running' >> \"$here/pp.runs\"\n"
+                       "  done\n"
+                       "fi\n"
+                       "'%1' \"$@\"\n"
+                       "status=$?\n"
+                       "echo \"$1 done $status\" >> \"$here/pp.runs\"\n"
+                       "exit $status\n")
+                   .arg(DRIB_PP_PATH)
+                   .toUtf8());
+  script.close();
+  QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+}
+
+QStringList PackerRuns(const QString& programFolder) {
+  const QString log = programFolder + "/pp.runs";
+  return QFile::exists(log) ? QString::fromUtf8(ReadFile(log)).split('\n', Qt::SkipEmptyParts) : QStringList();
+}
+
+// Ends the held unpacks a failed test may leave behind.
+void StopHeldUnpacks(const QString& programFolder) {
+  for (const QString& run : PackerRuns(programFolder))
+    if (run.startsWith("held ")) ::kill(run.mid(5).toInt(), SIGKILL);
+}
+
+QByteArray PackedWithJunk(char method) {
+  QByteArray packed("RNC");
+  packed += method;
+  for (int i = 0; i < 3000; ++i) packed += char((i * 37 + 11) & 0xFF);
+  return packed;
+}
+
 }  // namespace
 
 class TestAmigaPacking : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }  // the tests close the main window
   void cleanup() { guitest::FinishDialogs(); }
 
   void packedDataFolderIsUnpackedShownAndPackedAgain() {
@@ -42,7 +95,9 @@ class TestAmigaPacking : public QObject {
 
     QProcess pack;
     pack.setWorkingDirectory(data);
-    pack.start(program.path() + "/pp", {"p", "*.*"});
+    QStringList packArguments{"p"};
+    for (const drib::demo::DemoFileSpec& spec : drib::demo::kDemoFolder) packArguments << spec.fileName;
+    pack.start(program.path() + "/pp", packArguments);
     QVERIFY(pack.waitForFinished(30000));
     QCOMPARE(pack.exitCode(), 0);
     QVERIFY(AllFiles(data, true));
@@ -69,6 +124,77 @@ class TestAmigaPacking : public QObject {
 
     window->close();
     QVERIFY(QTest::qWaitFor([&] { return AllFiles(data, true); }, 30000));
+  }
+
+  // The program folder is the data folder, so config.ini lies among the
+  // files; TEAM.008 is packed in a way pp cannot unpack, the others were
+  // never packed. Quitting packs nothing: pp unpacked nothing, and a pack
+  // only ever packs again what pp unpacked, also when the unpack is still
+  // running at Quit.
+  void quittingAfterAnUnpackPacksNothingThatWasNeverPacked_data() {
+    QTest::addColumn<QByteArray>("packed");
+    QTest::addColumn<bool>("quitDuringTheUnpack");
+    QTest::newRow("a method pp cannot unpack") << PackedWithJunk(3) << false;
+    QTest::newRow("a damaged method-1 file") << PackedWithJunk(1) << false;
+    QTest::newRow("Quit while the unpack runs") << PackedWithJunk(3) << true;
+  }
+  void quittingAfterAnUnpackPacksNothingThatWasNeverPacked() {
+    QFETCH(QByteArray, packed);
+    QFETCH(bool, quitDuringTheUnpack);
+    QTemporaryDir program;
+    AppInfo::SetProgramFolder(program.path());
+    InstallLoggingPacker(program.path());
+    const QString data = program.path();
+    QVERIFY(!drib::demo::WriteDemoFolder(data.toStdString()).has_value());
+    QFile extra(data + "/TEAMS.DAT");
+    QVERIFY(extra.open(QIODevice::WriteOnly));
+    extra.write(QByteArray(5000, 'x'));
+    extra.close();
+    QFile settings(data + "/config.ini");
+    QVERIFY(settings.open(QIODevice::WriteOnly));
+    settings.write("[settings]\nFILEPATH=" + QFile::encodeName(data) + "/\n");
+    settings.close();
+    QFile team008(data + "/TEAM.008");
+    QVERIFY(team008.open(QIODevice::WriteOnly));
+    team008.write(packed);
+    team008.close();
+    QMap<QString, QByteArray> neverPacked;
+    for (const char* name : {"TEAM.013", "TEAM.074", "TEAM.080", "TEAMS.DAT"})
+      neverPacked[name] = ReadFile(data + "/" + name);
+    if (quitDuringTheUnpack) {
+      QFile hold(data + "/hold");
+      QVERIFY(hold.open(QIODevice::WriteOnly));
+    }
+
+    auto window = std::make_unique<frmMain>();
+    window->show();
+    window->dataFolderPath = data + "/";
+    window->ReadDataFolder();
+    QList<MessageSeen> seen;
+    AnswerNextMessage(QMessageBox::Yes, &seen);
+    if (!quitDuringTheUnpack) AnswerNextMessage(QMessageBox::Ok, &seen);
+    PickInList(Find<QComboBox>(window.get(), "cmbNTEAMS"), 0);
+    if (quitDuringTheUnpack) {
+      QVERIFY(QTest::qWaitFor([&] { return PackerRuns(data).size() == 1; }, 30000));
+    } else {
+      // The editor says that unpacking failed, naming the file and the cause.
+      QVERIFY(QTest::qWaitFor([&] { return seen.size() == 2; }, 30000));
+      QCOMPARE(seen[1].icon, QMessageBox::Critical);
+      QVERIFY2(seen[1].text.startsWith(QString("Not every file in \"%1/\" could be unpacked.\nTEAM.008: It ")
+                                           .arg(QDir::toNativeSeparators(data))),
+               qPrintable(seen[1].text));
+      QCOMPARE(PackerRuns(data), QStringList{"u done 1"});
+    }
+
+    Find<QAction>(window.get(), "mnuQuit")->trigger();
+    QVERIFY(QTest::qWaitFor([&] { return PackerRuns(data).filter(QRegularExpression("^p done")).size() == 1; }, 30000));
+    StopHeldUnpacks(data);
+    QVERIFY2(!PackerRuns(data).contains("unpack still running"), qPrintable(PackerRuns(data).join(", ")));
+    QCOMPARE(PackerRuns(data).last(), QString("p done 0"));
+    for (auto file = neverPacked.cbegin(); file != neverPacked.cend(); ++file)
+      QVERIFY2(ReadFile(data + "/" + file.key()) == file.value(), qPrintable(file.key()));
+    QVERIFY(!ReadFile(data + "/config.ini").startsWith("RNC"));
+    QCOMPARE(ReadFile(data + "/TEAM.008"), packed);
   }
 };
 

@@ -1,6 +1,7 @@
 // The cup windows over synthetic executables: a competition's entrants shown
 // by country and team, one replaced by a team of another file, and the refusals.
 #include <QComboBox>
+#include <QDir>
 #include <QListWidget>
 #include <QPushButton>
 #include <QtTest>
@@ -103,6 +104,31 @@ class TestCupEditors : public QObject {
     QFile file(pcExe_);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(pcImage_);
+  }
+
+  // The entrants are read and written through openings of their own: a file
+  // replaced since they were read is not written into.
+  void saveWritesNothingIntoAnExecutableReplacedSinceTheEntrantsWereRead() {
+    frmLeagues window(nullptr, pcExe_, fixture_.dataFolder);
+    window.show();
+    Find<QPushButton>(&window, "cmdWorldCup")->click();
+    Find<QListWidget>(&window, "lstC")->setCurrentRow(0);
+    Find<QComboBox>(&window, "cmbC")->setCurrentIndex(13);
+    QFile other(pcExe_ + ".new");
+    QVERIFY(other.open(QIODevice::WriteOnly));
+    other.write(pcImage_);
+    other.close();
+    QVERIFY(QFile::remove(pcExe_));
+    QVERIFY(QFile::rename(pcExe_ + ".new", pcExe_));
+    QList<MessageSeen> seen;
+    AnswerNextMessage(QMessageBox::Ok, &seen);
+    Find<QPushButton>(&window, "cmdApply")->click();
+    QCOMPARE(seen.size(), 1);
+    QCOMPARE(seen[0].icon, QMessageBox::Critical);
+    QCOMPARE(seen[0].text, QString("The cup entrants could not be written to \"%1\".\nThe file was replaced since it "
+                                   "was read. Nothing was written; close the window and open it again.")
+                               .arg(QDir::toNativeSeparators(pcExe_)));
+    SAME_BYTES(ReadAll(pcExe_), pcImage_);
   }
 
   void saveWithoutAnEntrantOrANewTeamWritesNothing() {

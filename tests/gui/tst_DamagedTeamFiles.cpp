@@ -128,6 +128,23 @@ class TestDamagedTeamFiles : public QObject, MainWindowFixture {
     if (special == "pipe") QVERIFY(QFileInfo(path).exists() && !QFileInfo(path).isFile());
   }
 
+  // The country list offers only what can be read as a file: a link is
+  // followed, and one that leads to a device, a pipe or nowhere is not listed.
+  void theCountryListOffersOnlyRegularFiles() {
+    QVERIFY(QFile::link("/dev/zero", DataFile("TEAM.035")));                  // SPAIN
+    QCOMPARE(mkfifo(QFile::encodeName(DataFile("TEAM.020")).constData(), 0600), 0);  // ITALY
+    QVERIFY(QFile::link(Folder() + "/gone", DataFile("TEAM.014")));           // GERMANY
+    QVERIFY(QDir().mkdir(DataFile("TEAM.036")));                              // SWEDEN
+    QVERIFY(QFile::rename(DataFile("TEAM.013"), ProgramFolder() + "/france"));
+    QVERIFY(QFile::link(ProgramFolder() + "/france", DataFile("TEAM.013")));  // FRANCE, through a link
+    OpenDemoFolder();
+    QStringList listed;
+    for (int i = 0; i < List("cmbNTEAMS")->count(); ++i) listed << List("cmbNTEAMS")->itemText(i);
+    QCOMPARE(listed, (QStringList{"ENGLAND", "FRANCE", "WORLD CUP", "EUROPE"}));
+    ChooseCountry("FRANCE");
+    QCOMPARE(Window()->sourcePath(), DataFile("TEAM.013"));
+  }
+
   // A file that starts with "RNC" is offered to the packer whatever follows;
   // the packer leaves one it cannot unpack as it was and unpacks the rest,
   // and the next choice of the country asks again.
@@ -166,19 +183,24 @@ class TestDamagedTeamFiles : public QObject, MainWindowFixture {
 
     QList<MessageSeen> seen;
     AnswerNextMessage(QMessageBox::Yes, &seen);
+    AnswerNextMessage(QMessageBox::Ok, &seen);
     ChooseCountry("ENGLAND");
     QCOMPARE(seen.size(), 1);
     QCOMPARE(seen[0].icon, QMessageBox::Question);
     QCOMPARE(seen[0].text, QString("Amiga packing files detected. Use external unpack tool to unpack all files?"));
     QVERIFY(Window()->sourcePath().isEmpty());
-    QVERIFY(QTest::qWaitFor([&] { return ReadFile(packed) == unpacked; }, 30000));
+    // pp's failure is shown once it has finished, with the file and the cause.
+    QVERIFY(QTest::qWaitFor([&] { return seen.size() == 2; }, 30000));
+    QCOMPARE(seen[1].icon, QMessageBox::Critical);
+    QVERIFY2(seen[1].text.contains("\nTEAM.008: It "), qPrintable(seen[1].text));
+    QCOMPARE(ReadFile(packed), unpacked);
     QCOMPARE(ReadFile(DataFile("TEAM.008")), content);
     QCOMPARE(TemporaryFilesIn(Folder()), QStringList());
 
     AnswerNextMessage(QMessageBox::No, &seen);
     ChooseCountry("ENGLAND");
-    QCOMPARE(seen.size(), 2);
-    QCOMPARE(seen[1].text, seen[0].text);
+    QCOMPARE(seen.size(), 3);
+    QCOMPARE(seen[2].text, seen[0].text);
     QVERIFY(Window()->sourcePath().isEmpty());
   }
 

@@ -5,6 +5,7 @@
 #include <QInputDialog>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScreen>
 #include <QtTest>
 
 #include "MainWindowFixture.h"
@@ -98,6 +99,7 @@ class TestExchange : public QObject, MainWindowFixture {
     drib::TeamFile& file = Window()->mutableTeamFile();
     file.teams[1].setTeamName("A/B");
     file.teams[2].setTeamName("..");
+    file.teams[3].setTeamName("../../ESCAPE");
     QList<MessageSeen> seen;
     AnswerNextMessage(QMessageBox::Ok, &seen);
     Trigger("mnuextractL");
@@ -107,6 +109,10 @@ class TestExchange : public QObject, MainWindowFixture {
     const QDir folder(ProgramFolder() + "/ENGLAND");
     QCOMPARE(ToBytes(ReadFile(folder.filePath("A_B.TEAM"))), ImageOf(file.teams[1]));
     QCOMPARE(ToBytes(ReadFile(folder.filePath("__.TEAM"))), ImageOf(file.teams[2]));
+    // A leading dot would hide the file.
+    QCOMPARE(ToBytes(ReadFile(folder.filePath("_._.._ESCAPE.TEAM"))), ImageOf(file.teams[3]));
+    QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot).size(), 6);
+    QCOMPARE(folder.entryList(QDir::Files | QDir::NoDotAndDotDot).size(), 6);
     QCOMPARE(ToBytes(ReadFile(folder.filePath(QString::fromLatin1(file.teams[0].teamName()) + ".TEAM"))),
              ImageOf(file.teams[0]));
     QVERIFY(!QFile::exists(ProgramFolder() + "/A"));
@@ -124,17 +130,55 @@ class TestExchange : public QObject, MainWindowFixture {
       QCOMPARE(ToBytes(ReadFile(folder.filePath(QString::fromLatin1(team.teamName()) + ".TEAM"))), ImageOf(team));
   }
 
-  void extractionReportsTheFilesItCouldNotWrite() {
+  // However many teams fail, a short summary within the screen, the list of
+  // files with their reasons in the details, and no "DONE!".
+  void extractionSumsUpTheFilesItCouldNotWrite_data() {
+    QTest::addColumn<int>("teams");
+    QTest::addColumn<int>("blocked");
+    QTest::addColumn<bool>("oneReadOnly");
+    QTest::addColumn<QString>("summary");
+    QTest::newRow("one of six") << 6 << 1 << false
+                                << "5 of 6 teams were written to \"%1\"; 1 could not be: It is a folder, not a file.";
+    QTest::newRow("243 of 255") << 255 << 243 << false
+                                << "12 of 255 teams were written to \"%1\"; 243 could not be: It is a folder, not a file.";
+    QTest::newRow("different reasons") << 255 << 243 << true
+                                       << "11 of 255 teams were written to \"%1\"; 244 could not be (the details say why).";
+  }
+  void extractionSumsUpTheFilesItCouldNotWrite() {
+    QFETCH(int, teams);
+    QFETCH(int, blocked);
+    QFETCH(bool, oneReadOnly);
+    QFETCH(QString, summary);
     ChooseCountry("ENGLAND");
-    const QString blocked = ProgramFolder() + "/ENGLAND/" + QString::fromLatin1(CurrentTeam().teamName()) + ".TEAM";
-    QVERIFY(QDir().mkpath(blocked));  // a folder where the file should go
+    FillToFullFile(Window()->mutableTeamFile());
+    Window()->mutableTeamFile().teams.resize(std::size_t(teams));
+    const QString folder = ProgramFolder() + "/ENGLAND";
+    // Folders where the last files should go.
+    for (int i = teams - blocked; i < teams; ++i) QVERIFY(QDir().mkpath(folder + QString("/CLUB %1.TEAM").arg(i)));
+    QStringList expectedDetails;
+    for (int i = teams - blocked; i < teams; ++i)
+      expectedDetails << QString("CLUB %1.TEAM: It is a folder, not a file.").arg(i);
+    if (oneReadOnly) {
+      const QString readOnly = folder + "/CLUB 0.TEAM";
+      WriteFile(readOnly, QByteArray(684, 'x'));
+      QVERIFY(QFile::setPermissions(readOnly, QFile::ReadOwner));
+      expectedDetails.prepend("CLUB 0.TEAM: The file is read-only.");
+    }
     QList<MessageSeen> seen;
-    AnswerNextMessage(QMessageBox::Ok, &seen);
+    QString details;
+    bool withinScreen = false;
+    AnswerMessageBox([&](QMessageBox* box) {
+      Record(box, &seen);
+      details = box->detailedText();
+      withinScreen = box->screen()->availableGeometry().contains(box->frameGeometry());
+      box->button(QMessageBox::Ok)->click();
+    });
     Trigger("mnuextractL");
     QCOMPARE(seen.size(), 1);
     QCOMPARE(seen[0].icon, QMessageBox::Critical);
-    QVERIFY(seen[0].text.startsWith("DONE!"));
-    QVERIFY(seen[0].text.contains(QString::fromLatin1(CurrentTeam().teamName()) + ".TEAM"));
+    QCOMPARE(seen[0].text, summary.arg(QDir::toNativeSeparators(folder)));
+    QCOMPARE(details.split('\n'), expectedDetails);
+    QVERIFY(withinScreen);
   }
 
   void extractionShowsItsProgressOverTheMainWindow() {

@@ -246,6 +246,47 @@ class TestLeagueSettings : public QObject {
     SAME_BYTES(ReadAll(pcExe_), pcImage_);
   }
 
+  // Another program may cut or replace the executable while the window holds
+  // it open: a write would then lengthen the cut file or vanish with the old one.
+  void nothingIsWrittenIntoAnExecutableChangedSinceTheWindowOpened_data() {
+    QTest::addColumn<bool>("replaced");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("cut to 5 bytes") << false
+                                    << QString("The file has changed since it was opened: it is now 5 bytes long, where "
+                                               "it was %1. Nothing was written; close the window and open it again.")
+                                           .arg(pcImage_.size());
+    QTest::newRow("replaced by another file")
+        << true
+        << QString("The file was replaced or removed since it was opened. Nothing was written; close the window and "
+                   "open it again.");
+  }
+  void nothingIsWrittenIntoAnExecutableChangedSinceTheWindowOpened() {
+    QFETCH(bool, replaced);
+    QFETCH(QString, reason);
+    frmTeams window(nullptr, Open(pcExe_));
+    window.show();
+    if (replaced) {
+      QFile other(pcExe_ + ".new");
+      QVERIFY(other.open(QIODevice::WriteOnly));
+      other.write(pcImage_);
+      other.close();
+      QVERIFY(QFile::remove(pcExe_));
+      QVERIFY(QFile::rename(pcExe_ + ".new", pcExe_));
+    } else {
+      QFile cut(pcExe_);
+      QVERIFY(cut.resize(5));
+    }
+    const QByteArray changed = ReadAll(pcExe_);
+    QList<MessageSeen> seen;
+    AnswerNextMessage(QMessageBox::Ok, &seen);
+    Find<QPushButton>(&window, "cmdSeason")->click();
+    QCOMPARE(seen.size(), 1);
+    QCOMPARE(seen[0].icon, QMessageBox::Critical);
+    QCOMPARE(seen[0].text, QString("The starting season could not be written to \"%1\".\n%2")
+                               .arg(QDir::toNativeSeparators(pcExe_), reason));
+    SAME_BYTES(ReadAll(pcExe_), changed);
+  }
+
   void theExecutableIsReleasedHoweverTheWindowCloses_data() {
     QTest::addColumn<QString>("how");
     QTest::newRow("EXIT") << "EXIT";

@@ -258,6 +258,28 @@ class TestFrmMain : public QObject {
     QCOMPARE(PackerCalls(program_->path())[1], (QStringList{QDir(data_).canonicalPath(), "p", "*.*"}));
   }
 
+  // Without a packer nothing is unpacked: the user is told, and nothing is
+  // packed at close.
+  void aPackerThatCannotStartIsReported() {
+    QVERIFY(QFile::remove(program_->path() + "/pp"));
+    QFile packed(DataFile("TEAM.013"));
+    QVERIFY(packed.open(QIODevice::WriteOnly));
+    packed.write("RNC\x01somebytes");
+    packed.close();
+    OpenDemoFolder();
+    QList<MessageSeen> seen;
+    AnswerNextMessage(QMessageBox::Yes, &seen);
+    AnswerNextMessage(QMessageBox::Ok, &seen);
+    ChooseCountry("FRANCE");
+    QVERIFY(QTest::qWaitFor([&] { return seen.size() == 2; }, 5000));
+    QCOMPARE(seen[1].icon, QMessageBox::Critical);
+    QVERIFY2(seen[1].text.startsWith(QString("The packer \"%1\" could not be started: ")
+                                         .arg(QDir::toNativeSeparators(program_->path() + "/pp"))),
+             qPrintable(seen[1].text));
+    QVERIFY2(seen[1].text.endsWith("\nNothing was unpacked."), qPrintable(seen[1].text));
+    QVERIFY(!window_->amigaFilesUnpacked);
+  }
+
   void packedFileByPathUnpacksOnlyThatFile() {
     QDir(program_->path()).mkdir("my teams");
     const QString path = program_->path() + "/my teams/TEAM.999";

@@ -1,6 +1,7 @@
 // The league names window over synthetic executables: what a scan lists, typing
 // in capitals, writing a name in place with zero padding, and the refusals.
 #include <QCheckBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -156,6 +157,51 @@ class TestFrmNames : public QObject {
     QVERIFY2(seen[1].text.contains("bytes long"), qPrintable(seen[1].text));
     QCOMPARE(Find<QListWidget>(&window, "List1")->count(), 0);
     QCOMPARE(ReadAll(shortExe), before);
+  }
+
+  // Each name is written through an opening of its own: a file replaced or
+  // changed in length since the scan is not written into.
+  void aNameIsNotWrittenIntoAnExecutableChangedSinceTheScan_data() {
+    QTest::addColumn<bool>("replaced");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("replaced") << true << QString("The file was replaced since it was read.");
+    QTest::newRow("grown") << false << QString("The file has changed since it was read: it is now %1 bytes long, where it was %2.");
+  }
+  void aNameIsNotWrittenIntoAnExecutableChangedSinceTheScan() {
+    QFETCH(bool, replaced);
+    QFETCH(QString, reason);
+    const QByteArray before = ReadAll(pcExe_);
+    frmNames window(nullptr, pcExe_, amigaExe_);
+    window.show();
+    Find<QPushButton>(&window, "cmdOpen")->click();
+    Find<QListWidget>(&window, "List1")->setCurrentRow(1);
+    if (replaced) {
+      QFile other(pcExe_ + ".new");
+      QVERIFY(other.open(QIODevice::WriteOnly));
+      other.write(before);
+      other.close();
+      QVERIFY(QFile::remove(pcExe_));
+      QVERIFY(QFile::rename(pcExe_ + ".new", pcExe_));
+    } else {
+      QFile grown(pcExe_);
+      QVERIFY(grown.open(QIODevice::Append));
+      grown.write("0123456789");
+      reason = reason.arg(before.size() + 10).arg(before.size());
+    }
+    const QByteArray changed = ReadAll(pcExe_);
+    auto* text = Find<QLineEdit>(&window, "Text1");
+    text->selectAll();
+    QTest::keyClicks(text, "WAL");
+    QList<MessageSeen> seen;
+    AnswerNextMessage(QMessageBox::Ok, &seen);
+    Find<QPushButton>(&window, "cmdApply")->click();
+    QCOMPARE(seen.size(), 1);
+    QCOMPARE(seen[0].icon, QMessageBox::Critical);
+    QCOMPARE(seen[0].text, QString("The name could not be written to \"%1\".\n%2 Nothing was written; close the window "
+                                   "and open it again.")
+                               .arg(QDir::toNativeSeparators(pcExe_), reason));
+    QCOMPARE(ReadAll(pcExe_), changed);
+    WriteBack(before);
   }
 
  private:

@@ -85,7 +85,7 @@ TEST(PpHostileInput, HandlesEveryFileOfAFolderDeeperThanThePathLimit) {
   const char* names[] = {"TEAM.001", "TEAM.008", "notes.txt"};
   for (int i = 0; i < 3; ++i) WriteAt(folder, names[i], originals[i]);
 
-  const PpRun pack = testing::RunPpInFolderFd(folder, {"p", "*.*"});
+  const PpRun pack = testing::RunPpInFolderFd(folder, {"p", "TEAM.001", "TEAM.008", "notes.txt"});
   EXPECT_EQ(pack.status, 0) << pack.err;
   EXPECT_TRUE(Mentions(pack.out, "3 packed, 0 left as they were, 0 failed")) << pack.out;
   for (const char* name : names) EXPECT_TRUE(IsRncPacked(ReadAt(folder, name))) << name;
@@ -107,7 +107,7 @@ TEST(PpHostileInput, ReportsAFileTooBigToReadAndHandlesTheRest) {
   WriteBytes(dir / "HUGE.DAT", Bytes(16, 1));
   fs::resize_file(dir / "HUGE.DAT", std::uintmax_t{1} << 30);
   WriteBytes(dir / "TEAM.001", demo::MakeTeamFileBytes(1, 3, 1));
-  const PpRun pack = RunPp(dir.path(), {"p", "*.*"});
+  const PpRun pack = RunPp(dir.path(), {"p", "HUGE.DAT", "TEAM.001"});
   EXPECT_EQ(pack.status, 1);
   EXPECT_TRUE(Mentions(pack.err, "HUGE.DAT: It is too big: 1073741824 bytes")) << pack.err;
   EXPECT_TRUE(Mentions(pack.out, "1 packed, 0 left as they were, 1 failed")) << pack.out;
@@ -154,21 +154,29 @@ TEST(PpHostileInput, NamesTheTrueCauseOfEachFileItCannotHandle) {
 }
 
 // A pp killed between writing its temporary file and the rename leaves it
-// behind; the next run removes it and neither packs nor unpacks it.
+// behind; the next run removes it, in the folder and in the record, and
+// neither packs nor unpacks it.
 TEST(PpHostileInput, RemovesTheTemporaryFileOfAnInterruptedRunAndNeverPacksIt) {
   TempDir dir;
-  const Bytes team = demo::MakeTeamFileBytes(1, 3, 1);
-  WriteBytes(dir / "TEAM.001", team);
-  WriteBytes(dir / "TEAM.001.dribtmp-123456", team);
+  WriteBytes(dir / "TEAM.008", RncSample("team008.m1.rnc"));
+  WriteBytes(dir / "TEAM.001.dribtmp-123456", demo::MakeTeamFileBytes(1, 3, 1));
   WriteBytes(dir / "TEAM.008.dribtmp-654321", RncSample("team008.m1.rnc"));
 
-  const PpRun pack = RunPp(dir.path(), {"p", "*.*"});
-  EXPECT_EQ(pack.status, 0) << pack.err;
-  EXPECT_TRUE(Mentions(pack.out, "Removed TEAM.001.dribtmp-123456, left behind by an interrupted write")) << pack.out;
-  EXPECT_TRUE(Mentions(pack.out, "1 packed, 0 left as they were, 0 failed")) << pack.out;
+  const PpRun unpack = RunPp(dir.path(), {"u", "*.*"});
+  EXPECT_EQ(unpack.status, 0) << unpack.err;
+  EXPECT_TRUE(Mentions(unpack.out, "Removed TEAM.001.dribtmp-123456, left behind by an interrupted write")) << unpack.out;
+  EXPECT_TRUE(Mentions(unpack.out, "1 unpacked, 0 left as they were, 0 failed")) << unpack.out;
   EXPECT_FALSE(fs::exists(dir / "TEAM.001.dribtmp-123456"));
   EXPECT_FALSE(fs::exists(dir / "TEAM.008.dribtmp-654321"));
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 2) << "the file and the record";
+
+  WriteBytes(dir / "pp-unpacked" / "TEAM.008.dribtmp-111111", RncSample("team008.m1.rnc"));
+  const PpRun pack = RunPp(dir.path(), {"p", "*.*"});
+  EXPECT_EQ(pack.status, 0) << pack.err;
+  EXPECT_TRUE(Mentions(pack.out, "Removed pp-unpacked/TEAM.008.dribtmp-111111, left behind by an interrupted write"))
+      << pack.out;
+  EXPECT_TRUE(Mentions(pack.out, "1 packed, 0 left as they were, 0 failed")) << pack.out;
+  EXPECT_FALSE(fs::exists(dir / "pp-unpacked"));
 
   WriteBytes(dir / "TEAM.008.dribtmp-654321", RncSample("team008.m1.rnc"));
   const PpRun named = RunPp(dir.path(), {"u", "TEAM.008.dribtmp-654321"});

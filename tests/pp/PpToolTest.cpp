@@ -101,32 +101,15 @@ TEST_F(PpDataFolder, PacksAFileChangedSinceItWasUnpackedAnew) {
   EXPECT_EQ(ReadBytes(dir_ / "TEAM.013"), edited);
 }
 
-// A user packing by hand in a folder pp never unpacked gets every file packed
-// that is not packed yet; named files are packed whatever the record holds.
-TEST_F(PpDataFolder, WithoutARecordPacksEveryFileThatIsNotPackedYet) {
-  const PpRun pack = RunPp(dir_.path(), {"p", "*.*"});
-  EXPECT_EQ(pack.status, 0) << pack.err;
-  EXPECT_TRUE(Mentions(pack.out, "2 packed, 5 left as they were, 0 failed")) << pack.out;
-  for (const char* name : {"TEAM.001", "notes.txt"}) {
-    const Bytes packed = ReadBytes(dir_ / name);
-    EXPECT_TRUE(IsRncPacked(packed) && packed[3] == 1) << name;
-  }
-  EXPECT_EQ(ReadBytes(dir_ / "TEAM.013"), RncSample("team013.m2.rnc"));
-  EXPECT_FALSE(fs::exists(dir_ / "pp-unpacked"));
-
-  ASSERT_EQ(RunPp(dir_.path(), {"u", "TEAM.008"}).status, 0);
-  const PpRun named = RunPp(dir_.path(), {"p", "TEAM.008", "EMPTY"});
-  EXPECT_TRUE(Mentions(named.out, "1 packed, 1 left as they were, 0 failed")) << named.out;
-}
-
 TEST_F(PpDataFolder, NeverPacksItsOwnProgram) {
   const fs::path own = dir_ / "pp";
   fs::copy_file(DRIB_PP_EXECUTABLE, own);
   const Bytes program = ReadBytes(own);
 
+  ASSERT_EQ(RunPp(dir_.path(), {"u", "*.*"}, own).status, 0);
   const PpRun pack = RunPp(dir_.path(), {"p", "*.*"}, own);
   EXPECT_EQ(pack.status, 0) << pack.err;
-  EXPECT_TRUE(Mentions(pack.out, "2 packed, 5 left as they were, 0 failed")) << pack.out;
+  EXPECT_TRUE(Mentions(pack.out, "4 packed, 3 left as they were, 0 failed")) << pack.out;
   const PpRun named = RunPp(dir_.path(), {"p", "pp"}, own);
   EXPECT_NE(named.status, 0);
   EXPECT_TRUE(Mentions(named.err, "pp: It is pp itself, which pp never packs.")) << named.err;
@@ -161,7 +144,7 @@ TEST_F(PpDataFolder, ReportsReadOnlyFilesAndLeavesThemAlone) {
   EXPECT_EQ(ReadBytes(dir_ / "TEAM.008"), packed);
 
   MakeReadOnly(dir_ / "TEAM.001");
-  const PpRun pack = RunPp(dir_.path(), {"p", "TEAM.0*"});
+  const PpRun pack = RunPp(dir_.path(), {"p", "TEAM.001"});
   EXPECT_NE(pack.status, 0);
   EXPECT_TRUE(Mentions(pack.err, "TEAM.001: The file is read-only.")) << pack.err;
   EXPECT_EQ(ReadBytes(dir_ / "TEAM.001"), originals_["TEAM.001"]);

@@ -62,6 +62,8 @@ std::string SafeFileName(std::string_view name, std::string_view placeholder) {
   std::string safe(name);
   for (char& c : safe)
     if (static_cast<unsigned char>(c) < 0x20 || kForbiddenCharacters.find(c) != std::string_view::npos) c = kReplacement;
+  // A leading dot would make a hidden file.
+  if (safe.front() == '.') safe.front() = kReplacement;
   return safe;
 }
 

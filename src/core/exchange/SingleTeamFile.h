@@ -31,8 +31,9 @@ std::string TeamNameWithoutZeros(const TeamRecord& team);
 
 // A name that is safe as one file name in any folder on every system: path
 // separators, characters Windows does not allow in file names and control
-// characters become "_", the names "." and ".." become "_" and "__", and an
-// empty name becomes `placeholder`. Any other character is kept.
+// characters become "_", the names "." and ".." become "_" and "__", a
+// leading dot (which would hide the file) becomes "_", and an empty name
+// becomes `placeholder`. Any other character is kept.
 std::string SafeFileName(std::string_view name, std::string_view placeholder = "NONAME");
 
 }  // namespace drib

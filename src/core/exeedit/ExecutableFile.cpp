@@ -4,6 +4,10 @@
 #include <cstring>
 #include <string>
 #include <system_error>
+#include <utility>
+
+#include <sys/stat.h>
+#include <sys/types.h>
 
 #ifdef _WIN32
 #include <io.h>
@@ -34,6 +38,23 @@ bool FlushToDisk(std::FILE* file) {
 #endif
 }
 
+#ifdef _WIN32
+using FileStatus = struct _stat64;
+int StatusOfOpen(std::FILE* file, FileStatus& status) { return _fstat64(_fileno(file), &status); }
+int StatusOfPath(const fs::path& path, FileStatus& status) { return _wstat64(path.c_str(), &status); }
+// Windows' status has no file number, and gives a drive number for a path
+// but none for an open handle: the two cannot be compared, so a replaced
+// file is told there by its length alone.
+std::pair<std::uint64_t, std::uint64_t> DeviceAndNumber(const FileStatus&) { return {0, 0}; }
+#else
+using FileStatus = struct stat;
+int StatusOfOpen(std::FILE* file, FileStatus& status) { return fstat(fileno(file), &status); }
+int StatusOfPath(const fs::path& path, FileStatus& status) { return stat(path.c_str(), &status); }
+std::pair<std::uint64_t, std::uint64_t> DeviceAndNumber(const FileStatus& status) {
+  return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)};
+}
+#endif
+
 bool Seek(std::FILE* file, Position position) {
 #ifdef _WIN32
   return _fseeki64(file, static_cast<long long>(OffsetOf(position)), SEEK_SET) == 0;
@@ -56,14 +77,45 @@ Expected<ExecutableFile> ExecutableFile::Open(const fs::path& path, Access acces
   std::FILE* file = std::fopen(path.string().c_str(), access == Access::ReadWrite ? "r+b" : "rb");
   if (!file) return Error(path, std::string("The file cannot be opened: ") + std::strerror(errno ? errno : EIO));
   ExecutableFile opened(path, file, 0, access);
-  const std::uintmax_t size = fs::file_size(path, ec);
-  if (ec) return Error(path, "The size of the file cannot be read: " + ec.message());
+  FileStatus status {};
+  if (StatusOfOpen(file, status) != 0)
+    return Error(path, std::string("The size of the file cannot be read: ") + std::strerror(errno ? errno : EIO));
+  const auto size = static_cast<std::uint64_t>(status.st_size);
   opened.size_ = size;
+  const auto [device, number] = DeviceAndNumber(status);
+  opened.identity_ = {device, number};
   if (size < lastPosition)
     return Error(path, "The file is " + std::to_string(size) + " bytes long, but the editor needs at least " +
                            std::to_string(lastPosition) +
                            " bytes. It is not the game executable the editor was made for.");
   return opened;
+}
+
+std::optional<IoError> ExecutableFile::CheckStillTheSame() const {
+  constexpr const char* kNothingWritten = " Nothing was written; close the window and open it again.";
+  FileStatus open {};
+  if (StatusOfOpen(file_.get(), open) != 0)
+    return Error(path_, std::string("The file cannot be checked before writing: ") + std::strerror(errno ? errno : EIO) +
+                            "." + kNothingWritten);
+  if (static_cast<std::uint64_t>(open.st_size) != size_)
+    return Error(path_, "The file has changed since it was opened: it is now " + std::to_string(open.st_size) +
+                            " bytes long, where it was " + std::to_string(size_) + "." + kNothingWritten);
+  const std::string replaced = std::string("The file was replaced or removed since it was opened.") + kNothingWritten;
+  FileStatus named {};
+  if (StatusOfPath(path_, named) != 0) return Error(path_, replaced);
+  const auto [device, number] = DeviceAndNumber(named);
+  if (Identity{device, number} != identity_) return Error(path_, replaced);
+  return std::nullopt;
+}
+
+std::optional<IoError> ExecutableFile::CheckSameAs(const Fingerprint& earlier) const {
+  constexpr const char* kNothingWritten = " Nothing was written; close the window and open it again.";
+  if (earlier.size != size_)
+    return Error(path_, "The file has changed since it was read: it is now " + std::to_string(size_) +
+                            " bytes long, where it was " + std::to_string(earlier.size) + "." + kNothingWritten);
+  if (earlier.device != identity_.device || earlier.number != identity_.number)
+    return Error(path_, std::string("The file was replaced since it was read.") + kNothingWritten);
+  return std::nullopt;
 }
 
 std::optional<IoError> ExecutableFile::CheckRange(Position first, std::size_t count) const {
@@ -85,6 +137,7 @@ Expected<Bytes> ExecutableFile::Read(Position first, std::size_t count) {
 std::optional<IoError> ExecutableFile::Write(Position first, const Bytes& bytes) {
   if (access_ != Access::ReadWrite) return Error(path_, "The file was opened for reading only.");
   if (auto error = CheckRange(first, bytes.size())) return error;
+  if (auto error = CheckStillTheSame()) return error;
   errno = 0;
   if (!Seek(file_.get(), first) || std::fwrite(bytes.data(), 1, bytes.size(), file_.get()) != bytes.size() ||
       !FlushToDisk(file_.get()))

@@ -13,7 +13,9 @@ namespace drib::exe {
 
 // A game executable opened for byte access at positions. It is never created,
 // truncated or lengthened: a write that would reach past the last byte is
-// refused, and every write is flushed before it is reported done.
+// refused, as is a write into a file that another program cut, replaced or
+// removed since it was opened, and every write is flushed before it is
+// reported done.
 class ExecutableFile {
  public:
   enum class Access { Read, ReadWrite };
@@ -29,6 +31,19 @@ class ExecutableFile {
   bool isOpen() const { return file_ != nullptr; }
   void Close() { file_.reset(); }
 
+  // What the file was when it was opened: which file, and how long.
+  struct Fingerprint {
+    std::uint64_t device = 0;
+    std::uint64_t number = 0;
+    std::uint64_t size = 0;
+    bool operator==(const Fingerprint&) const = default;
+  };
+  Fingerprint fingerprint() const { return {identity_.device, identity_.number, size_}; }
+  // For an editor that reads and writes through separate openings: refused,
+  // with the reason, when this opening found another file, or one of
+  // another length, than the earlier one that read what is to be written.
+  std::optional<IoError> CheckSameAs(const Fingerprint& earlier) const;
+
   // `count` bytes from `first` on; refused when they do not all lie inside the file.
   Expected<Bytes> Read(Position first, std::size_t count);
   // `bytes` over the file from `first` on.
@@ -39,14 +54,25 @@ class ExecutableFile {
   struct Closer {
     void operator()(std::FILE* file) const { std::fclose(file); }
   };
+  // Which file an open handle or a path leads to, as far as the system tells.
+  struct Identity {
+    std::uint64_t device = 0;
+    std::uint64_t number = 0;
+    bool operator==(const Identity&) const = default;
+  };
+
   ExecutableFile(std::filesystem::path path, std::FILE* file, std::uint64_t size, Access access)
       : path_(std::move(path)), file_(file), size_(size), access_(access) {}
 
   std::optional<IoError> CheckRange(Position first, std::size_t count) const;
+  // Refuses to write when the file was cut, grown, replaced or removed since
+  // it was opened: the positions would no longer be the game's.
+  std::optional<IoError> CheckStillTheSame() const;
 
   std::filesystem::path path_;
   std::unique_ptr<std::FILE, Closer> file_;
   std::uint64_t size_ = 0;
+  Identity identity_;
   Access access_ = Access::Read;
 };
 

@@ -20,6 +20,16 @@ std::optional<IoError> CheckFolderReadable(const std::filesystem::path& folder) 
   return std::nullopt;
 }
 
+std::vector<std::string> ListRegularFiles(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code typeError;
+    if (std::filesystem::is_regular_file(it->path(), typeError)) names.push_back(it->path().filename().string());
+  }
+  return names;
+}
+
 DataFolderContents ClassifyDataFolder(std::vector<std::string> fileNames) {
   // Listings come in no fixed order on every system; file-name order puts the
   // countries in the order of their file numbers.

@@ -30,7 +30,11 @@ struct DataFolderContents {
 // without team files.
 std::optional<IoError> CheckFolderReadable(const std::filesystem::path& folder);
 
-// `fileNames` are the plain files of the folder (no folders, hidden or system files).
+// The names of the folder's entries that are regular files, also through a
+// link: never a folder, a named pipe, a device or a link that leads nowhere.
+std::vector<std::string> ListRegularFiles(const std::filesystem::path& folder);
+
+// `fileNames` are the regular files of the folder (ListRegularFiles).
 DataFolderContents ClassifyDataFolder(std::vector<std::string> fileNames);
 
 }  // namespace drib

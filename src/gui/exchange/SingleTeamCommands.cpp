@@ -7,6 +7,7 @@
 #include "exchange/SingleTeamFile.h"
 #include "shell/FileDialogs.h"
 #include "shell/TeamEdits.h"
+#include "shell/ReportBox.h"
 #include "shell/TextConvert.h"
 #include "shell/WorkProgress.h"
 #include "shell/frmMain.h"
@@ -75,29 +76,38 @@ void SingleTeamCommands::ExtractLeague() {
   const int total = static_cast<int>(teams.teams.size());
   WorkProgress progress(window_, total, WorkProgress::Cancel::Offered);
   QStringList failures;
+  QStringList reasons;
   int attempted = 0;
   for (const drib::TeamRecord& team : teams.teams) {
     const QString name = SafeName(FromCodePage(drib::TeamNameWithoutZeros(team))) + ".TEAM";
     // Events run before each team; a closed window or Cancel stops the work
     // between two whole files.
     if (!progress.Step(attempted, ProgressLabel("Writing", name, attempted, total))) break;
-    if (const auto error = drib::WriteSingleTeamFile(ToPath(QDir(folder).filePath(name)), team))
-      failures << QString("%1: %2").arg(name, QString::fromStdString(error->reason));
+    if (const auto error = drib::WriteSingleTeamFile(ToPath(QDir(folder).filePath(name)), team)) {
+      reasons << QString::fromStdString(error->reason);
+      failures << QString("%1: %2").arg(name, reasons.last());
+    }
     ++attempted;
   }
   if (attempted == total) progress.Finish();
   if (!window) return;  // destroyed, and this with it
   extracting_ = false;
   if (progress.ownerClosed()) return;
-  const QString notWritten = failures.isEmpty() ? QString() : "\nThese teams could not be written:\n" + failures.join("\n");
+  const QString written =
+      QString("%1 of %2 teams were written to \"%3\"").arg(attempted - failures.size()).arg(total).arg(QDir::toNativeSeparators(folder));
   // Cancelled: say how far it came, as the files on disk show it.
-  const QString outcome = attempted == total ? QString("DONE!")
-                                             : QString("Extraction stopped: %1 of %2 teams were written to \"%3\".")
-                                                   .arg(attempted - failures.size())
-                                                   .arg(total)
-                                                   .arg(QDir::toNativeSeparators(folder));
-  if (failures.isEmpty())
-    ShowInformation(window_, outcome);
-  else
-    ShowError(window_, outcome + notWritten);
+  const QString stopped = attempted == total ? QString() : QString("Extraction stopped: ");
+  if (failures.isEmpty()) {
+    ShowInformation(window_, stopped.isEmpty() ? QString("DONE!") : stopped + written + ".");
+    return;
+  }
+  // However many failed, a short summary: the list goes into the details.
+  reasons.removeDuplicates();
+  QString why = reasons.size() == 1 ? ": " + reasons.first() : QString(" (the details say why)");
+  if (!why.endsWith('.')) why += '.';
+  const QString summary =
+      QString("%1%2; %3 could not be%4").arg(stopped, written).arg(failures.size()).arg(why);
+  QPointer<QMessageBox> box = MakeReportBox(window_, QMessageBox::Critical, summary, failures);
+  box->exec();
+  delete box;
 }

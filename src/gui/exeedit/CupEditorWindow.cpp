@@ -115,6 +115,7 @@ void CupEditorWindow::ShowCompetition(const exe::CupPositions& cup) {
     return;
   }
   entrants_ = std::move(entrants).value();
+  readFingerprint_ = file.value().fingerprint();
   FillLists();
 }
 
@@ -166,10 +167,10 @@ void CupEditorWindow::Save() {
   drib::Expected<exe::ExecutableFile> file =
       exe::ExecutableFile::Open(ToPath(executablePath_), exe::ExecutableFile::Access::ReadWrite, cup_->list);
   std::optional<drib::IoError> error;
-  if (file)
-    error = exe::WriteCupEntrants(file.value(), *cup_, replaced);
-  else
+  if (!file)
     error = file.error();
+  else if (!(error = file.value().CheckSameAs(readFingerprint_)))
+    error = exe::WriteCupEntrants(file.value(), *cup_, replaced);
   if (error) {
     ShowFileError(this, *error, "The cup entrants could not be written to");
     return;

@@ -27,6 +27,7 @@ class CupEditorWindow : public QDialog {
 
   drib::exe::Edition edition_;
   QString executablePath_;
+  drib::exe::ExecutableFile::Fingerprint readFingerprint_;  // of the file the entrants on show were read from
   QString dataFolder_;
   std::optional<drib::exe::CupPositions> cup_;
   std::vector<drib::exe::CupEntrant> entrants_;

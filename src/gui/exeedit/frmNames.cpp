@@ -89,6 +89,7 @@ void frmNames::Scan() {
                                 return a.first < b.first;
                               })->first;
   drib::Expected<drib::Bytes> bytes = file.value().Read(first, last - first + 1);
+  scannedFingerprint_ = file.value().fingerprint();
   file.value().Close();
   if (!bytes) {
     ShowFileError(this, bytes.error(), "The names cannot be read from");
@@ -125,9 +126,9 @@ void frmNames::WriteName() {
       exe::ExecutableFile::Open(ToPath(scannedPath_), exe::ExecutableFile::Access::ReadWrite,
                                 name.position + static_cast<exe::Position>(bytes->size()) - 1);
   std::optional<drib::IoError> error;
-  if (file)
-    error = file.value().Write(name.position, *bytes);
-  else
+  if (!file)
     error = file.error();
+  else if (!(error = file.value().CheckSameAs(scannedFingerprint_)))
+    error = file.value().Write(name.position, *bytes);
   if (error) ShowFileError(this, *error, "The name could not be written to");
 }

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <vector>
 
+#include "exeedit/ExecutableFile.h"
 #include "exeedit/LeagueNames.h"
 
 class QCheckBox;
@@ -29,6 +30,7 @@ class frmNames : public QDialog {
   QString amigaExePath_;
   drib::exe::Edition edition_ = drib::exe::Edition::Pc;
   QString scannedPath_;
+  drib::exe::ExecutableFile::Fingerprint scannedFingerprint_;  // of the file the names were read from
   std::vector<drib::exe::LeagueName> names_;
 
   QPushButton* cmdOpen = nullptr;

@@ -13,6 +13,8 @@ const QString kPackerName = "pp";
 #endif
 }  // namespace
 
+QString PackerPath() { return QDir(AppInfo::ToolFolder()).filePath(kPackerName); }
+
 bool StartPacker(const QStringList& arguments, const QString& workingFolder) {
-  return QProcess::startDetached(QDir(AppInfo::ToolFolder()).filePath(kPackerName), arguments, workingFolder);
+  return QProcess::startDetached(PackerPath(), arguments, workingFolder);
 }

@@ -13,6 +13,7 @@
 #include "shell/AppInfo.h"
 #include "shell/Settings.h"
 #include "shell/TextConvert.h"
+#include "shell/UnpackRuns.h"
 #include "shell/WindowIcon.h"
 #include "tactics/frmTact.h"
 #include "teamdata/ReferenceTables.h"
@@ -42,6 +43,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
   BuildLayout();
   CreateEditHistory();
   CreateEditingPanels();
+  unpacking_ = new UnpackRuns(this);
 
   dataFolderPath = Setting(drib::kSettingsSection);
   pcExePath = Setting(drib::kPcExeSection);

@@ -25,6 +25,7 @@ class TeamEdits;
 namespace drib {
 struct EditStep;
 }
+class UnpackRuns;
 
 // The editor's main window: menus, the country and team lists, one team on show.
 class frmMain : public QMainWindow {
@@ -194,6 +195,8 @@ class frmMain : public QMainWindow {
   KitPanel* kits_ = nullptr;
   FaceColumn* faces_ = nullptr;
   CalculatorColumn* calculator_ = nullptr;
+  // The packer's unpack runs, and the folders to pack again at close.
+  UnpackRuns* unpacking_ = nullptr;
 
   // League counts and logo.
   std::array<QLabel*, 5> lblDiv{};

@@ -10,10 +10,10 @@
 #include "shell/AppInfo.h"
 #include "shell/DataFolder.h"
 #include "shell/FileDialogs.h"
-#include "shell/Packer.h"
 #include "shell/Settings.h"
 #include "shell/TeamEdits.h"
 #include "shell/TextConvert.h"
+#include "shell/UnpackRuns.h"
 #include "shell/frmAbout.h"
 #include "shell/frmDir.h"
 #include "shell/frmMain.h"
@@ -55,10 +55,8 @@ void frmMain::ReadDataFolder() {
     } else if (const auto unreadable = drib::CheckFolderReadable(ToPath(dataFolderPath))) {
       ShowFileError("Could not read the data folder", dataFolderPath, QString::fromStdString(unreadable->reason));
     } else {
-      std::vector<std::string> names;
-      for (const QString& name : QDir(dataFolderPath).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name))
-        names.push_back(name.toStdString());
-      const drib::DataFolderContents contents = drib::ClassifyDataFolder(std::move(names));
+      const drib::DataFolderContents contents =
+          drib::ClassifyDataFolder(drib::ListRegularFiles(ToPath(dataFolderPath)));
       {
         const QSignalBlocker blocker(cmbNTEAMS);
         // Each country keeps the name of its file as the folder spells it.
@@ -123,10 +121,9 @@ void frmMain::LoadTeamFile(const QString& fullPath, bool byCountry) {
                               QMessageBox::Yes | QMessageBox::No);
     if (answer != QMessageBox::Yes) return;
     if (byCountry) {
-      StartPacker({"u", "*.*"}, dataFolderPath);
-      amigaFilesUnpacked = true;
+      if (unpacking_->Start({"u", "*.*"}, dataFolderPath, true)) amigaFilesUnpacked = true;
     } else {
-      StartPacker({"u", fullPath}, QFileInfo(fullPath).absolutePath());
+      unpacking_->Start({"u", fullPath}, QFileInfo(fullPath).absolutePath(), false);
     }
     return;
   }
@@ -169,7 +166,7 @@ void frmMain::closeEvent(QCloseEvent* event) {
 
 void frmMain::CloseDown() {
   faces_->ClosePhoto();
-  if (amigaFilesUnpacked) StartPacker({"p", "*.*"}, dataFolderPath);
+  unpacking_->CloseDown();
   const std::filesystem::path folder = ToPath(AppInfo::ProgramFolder());
   drib::WriteSetting(folder, dataFolderPath.toLocal8Bit().toStdString(), drib::kSettingsSection);
   if (!pcExePath.isEmpty()) drib::WriteSetting(folder, pcExePath.toLocal8Bit().toStdString(), drib::kPcExeSection);

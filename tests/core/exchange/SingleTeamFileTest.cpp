@@ -81,10 +81,11 @@ TEST(SingleTeamFile, TeamNameLosesEveryZeroByte) {
 
 TEST(SingleTeamFile, SafeFileNamesStayInTheirFolder) {
   const std::pair<std::string, std::string> cases[] = {
-      {"LEEDS", "LEEDS"},          {"A/B", "A_B"},         {"..\\..\\x", ".._.._x"},
+      {"LEEDS", "LEEDS"},          {"A/B", "A_B"},         {"..\\..\\x", "_._.._x"},
       {"C:*?\"<>|", "C_______"},   {".", "_"},             {"..", "__"},
       {"", "NONAME"},              {"TAB\tX", "TAB_X"},    {"\xC9QUIPE", "\xC9QUIPE"},
-      {"...", "..."},              {"ST. ETIENNE", "ST. ETIENNE"}};
+      {"...", "_.."},              {"ST. ETIENNE", "ST. ETIENNE"}, {"../../ESCAPE", "_._.._ESCAPE"},
+      {".HIDDEN", "_HIDDEN"}};
   for (const auto& [name, safe] : cases) {
     EXPECT_EQ(SafeFileName(name), safe) << name;
     EXPECT_EQ(fs::path(SafeFileName(name)).filename().string(), SafeFileName(name)) << name;

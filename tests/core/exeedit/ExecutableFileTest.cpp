@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -115,6 +116,36 @@ TEST_F(ExecutableFileTest, AWriteTheSystemRefusesIsReportedAndChangesNothing) {
   EXPECT_EQ(ReadBytes(path), original);
 }
 #endif
+
+// Another program changed the file while it was open: no write lands in it.
+TEST_F(ExecutableFileTest, RefusesToWriteIntoAFileChangedSinceItWasOpened) {
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    const char* reason;
+  } cases[] = {
+      {"cut", [&] { fs::resize_file(path, 5); }, "it is now 5 bytes long, where it was 4096."},
+      {"grown", [&] { fs::resize_file(path, 5000); }, "it is now 5000 bytes long, where it was 4096."},
+      {"replaced",
+       [&] {
+         WriteBytes(dir / "other", original);
+         fs::rename(dir / "other", path);
+       },
+       "The file was replaced or removed since it was opened."},
+      {"removed", [&] { fs::remove(path); }, "The file was replaced or removed since it was opened."},
+  };
+  for (const auto& c : cases) {
+    WriteBytes(path, original);
+    Expected<ExecutableFile> file = ExecutableFile::Open(path, Access::ReadWrite, 4096);
+    ASSERT_TRUE(file.ok()) << c.what;
+    c.change();
+    const Bytes changed = fs::exists(path) ? ReadBytes(path) : Bytes{};
+    const std::optional<IoError> error = file.value().Write(3000, {1, 2, 3});
+    ASSERT_TRUE(error) << c.what;
+    EXPECT_NE(error->reason.find(c.reason), std::string::npos) << c.what << ": " << error->reason;
+    EXPECT_EQ(fs::exists(path) ? ReadBytes(path) : Bytes{}, changed) << c.what;
+  }
+}
 
 }  // namespace
 }  // namespace drib::exe

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -64,6 +65,21 @@ TEST(ClassifyDataFolder, EmptyFolder) {
 }
 
 #ifndef _WIN32
+// Links are followed; what they lead to decides.
+TEST(ListRegularFiles, ListsOnlyWhatIsARegularFileAfterFollowingLinks) {
+  namespace fs = std::filesystem;
+  testing::TempDir dir;
+  testing::WriteBytes(dir / "TEAM.008", Bytes(10, 1));
+  fs::create_symlink(dir / "TEAM.008", dir / "TEAM.013");
+  fs::create_symlink("/dev/zero", dir / "TEAM.035");
+  fs::create_symlink(dir / "gone", dir / "TEAM.014");
+  ASSERT_EQ(mkfifo((dir / "TEAM.020").c_str(), 0600), 0);
+  fs::create_directory(dir / "TEAM.036");
+  std::vector<std::string> names = ListRegularFiles(dir.path());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"TEAM.008", "TEAM.013"}));
+}
+
 // A folder that lists nothing because the user may not read it is told apart
 // from a folder without team files.
 TEST(CheckFolderReadable, GivesTheReasonAFolderCannotBeListed) {
