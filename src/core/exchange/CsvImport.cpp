@@ -117,13 +117,15 @@ std::variant<std::array<CsvRow, kCsvRows>, CsvRefusal> ReadCsvImport(const Bytes
   std::string_view text(reinterpret_cast<const char*>(file.data()), file.size());
   const bool byteOrderMark = text.starts_with(kUtf8ByteOrderMark);
   if (byteOrderMark) text.remove_prefix(kUtf8ByteOrderMark.size());
-  const Utf8Form form = Utf8FormOf(text);
-  if (byteOrderMark && form == Utf8Form::Invalid)
-    return CsvRefusal{0, 0, "it starts with a UTF-8 byte order mark but is not UTF-8 text"};
-  const bool utf8 = byteOrderMark || form == Utf8Form::BeyondAscii;
   const std::vector<std::string_view> lines = SplitLines(text, kCsvRows);
   if (lines.size() < kCsvRows)
     return CsvRefusal{0, 0, "it has " + std::to_string(lines.size()) + " lines; one for each of the 16 players is needed"};
+  // Only the lines read decide the encoding; what follows them never matters.
+  const Utf8Form form =
+      Utf8FormOf(text.substr(0, static_cast<std::size_t>(lines.back().data() + lines.back().size() - text.data())));
+  if (byteOrderMark && form == Utf8Form::Invalid)
+    return CsvRefusal{0, 0, "it starts with a UTF-8 byte order mark but is not UTF-8 text"};
+  const bool utf8 = byteOrderMark || form == Utf8Form::BeyondAscii;
 
   std::array<CsvRow, kCsvRows> rows;
   for (std::size_t k = 0; k < kCsvRows; ++k) {

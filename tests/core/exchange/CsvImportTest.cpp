@@ -111,6 +111,13 @@ TEST(CsvImport, UnmarkedUtf8IsConvertedIntoTheCodePage) {
   const auto czech = ReadCsvImport(Roster("libreoffice-calc-unicode-utf8-semicolon-czech.csv"), 1250);
   ASSERT_TRUE(IsRows(czech));
   EXPECT_EQ(std::get<0>(czech)[1].name, "Ji\xF8\xED Novosad");
+
+  // Only the sixteen lines read decide: a stray byte after them changes nothing.
+  Bytes withMore = Roster("libreoffice-calc-unicode-utf8-semicolon.csv");
+  for (std::uint8_t c : {'\xFF', '\n'}) withMore.push_back(c);
+  const auto more = ReadCsvImport(withMore, 1252);
+  ASSERT_TRUE(IsRows(more));
+  EXPECT_EQ(std::get<0>(more)[0].name, "Hugo S\xF8rbek");
 }
 
 TEST(CsvImport, RefusesACharacterTheCodePageLacksByLineAndColumn) {
