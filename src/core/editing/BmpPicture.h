@@ -23,7 +23,7 @@ struct BmpPicture {
 };
 
 // The most pixels a bitmap may claim; a logo or kit sheet is far smaller.
-inline constexpr std::uint64_t kMaxBmpPixels = std::uint64_t{1} << 24;
+inline constexpr std::uint64_t kMaxBmpPixels = std::uint64_t{1} << 22;  // 2048 x 2048
 
 // Decodes a Windows bitmap as paint programs write it: information headers of
 // 12 (the oldest form), 40, 52, 56, 108 and 124 bytes (any longer one is read

@@ -20,6 +20,7 @@ class frmFindPlayer;
 class CalculatorColumn;
 class FaceColumn;
 class KitPanel;
+class LogoBox;
 
 // The editor's main window: menus, the country and team lists, one team on show.
 class frmMain : public QMainWindow {
@@ -150,6 +151,7 @@ class frmMain : public QMainWindow {
   // League counts and logo.
   std::array<QLabel*, 5> lblDiv{};
   QLabel* picLogo = nullptr;
+  LogoBox* logo_ = nullptr;
 
   std::array<GridRow, kRows> rows_{};
 };

@@ -146,7 +146,7 @@ TEST(BmpPicture, RefusesWhatItCannotReadAndSaysWhatWorks) {
        "The bitmap is compressed in a way the editor cannot read (method 11)" + works},
       {"a header of 20 bytes", [](Bytes& f) { SetU32(f, 14, 20); }, "The bitmap's information header is too short."},
       {"a huge claim", [](Bytes& f) { SetU32(f, 18, 65536); SetU32(f, 22, 65536); },
-       "The bitmap claims 65536 x 65536 pixels, more than the editor reads (16777216)."},
+       "The bitmap claims 65536 x 65536 pixels, more than the editor reads (4194304)."},
       {"no width", [](Bytes& f) { SetU32(f, 18, 0); }, "The bitmap has no pixels."},
       {"bit fields cut off", [](Bytes& f) { SetU32(f, 30, 3); f[28] = 32; f.resize(60); }, "The bitmap's bit fields are cut off."},
   };
