@@ -25,11 +25,17 @@ std::optional<std::filesystem::path> FindFileWithoutCase(const std::filesystem::
   const std::filesystem::path exact = folder / std::string(name);
   if (IsRegularFile(exact)) return exact;
   std::optional<std::filesystem::path> found;
+  std::string foundName;
   std::error_code ec;
   for (std::filesystem::directory_iterator entry(folder, ec), end; !ec && entry != end; entry.increment(ec)) {
-    const std::string entryName = entry->path().filename().string();
+    // As UTF-8, which every name converts to (the narrow form may not on Windows).
+    const std::u8string utf8 = entry->path().filename().u8string();
+    const std::string entryName(utf8.begin(), utf8.end());
     if (!SameNameWithoutCase(entryName, name) || !IsRegularFile(entry->path())) continue;
-    if (!found || entryName < found->filename().string()) found = entry->path();
+    if (!found || entryName < foundName) {
+      found = entry->path();
+      foundName = entryName;
+    }
   }
   return found;
 }
