@@ -201,7 +201,7 @@ class TestOtherProgramsFiles : public QObject, MainWindowFixture {
   }
 
   // Shift with a click on a face shows a phone's photo upright.
-  void aPhoneSPhotoShowsUpright() {
+  void aPhotoFromAPhoneShowsUpright() {
     OpenDemoFolder();
     ChooseCountry("ENGLAND");
     const QString name = QString("%1_%2.jpg").arg(CurrentTeam().generalNumber()).arg(CurrentTeam().players[3].shirtNumber());
