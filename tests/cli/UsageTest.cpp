@@ -91,7 +91,7 @@ TEST(Usage, CsvHasARowPerPlayerWithPriceAndStars) {
   EXPECT_EQ(run.status, 0);
   const std::vector<std::string> lines = Lines(run.out);
   ASSERT_EQ(lines.size(), 17u);
-  EXPECT_TRUE(lines[0].starts_with("file,country,team,teamName,row,nationality,")) << lines[0];
+  EXPECT_TRUE(lines[0].starts_with("\xEF\xBB\xBF" "file,country,team,teamName,row,nationality,")) << lines[0];
   EXPECT_TRUE(lines[1].ends_with(",15M+,5\r")) << lines[1];
   EXPECT_NE(lines[2].find(",\"O'NEIL, \"\"JR\"\"\","), std::string::npos) << lines[2];
   EXPECT_TRUE(lines[3].ends_with(",85K,1.5\r")) << lines[3];

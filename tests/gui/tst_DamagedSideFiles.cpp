@@ -47,39 +47,51 @@ class TestDamagedSideFiles : public QObject, MainWindowFixture {
   void init() { SetUp(); }
   void cleanup() { TearDown(); }
 
-  // A logo that cannot be shown leaves the logo box empty, without a message;
-  // a named pipe in its place is not opened, which would wait for a writer.
+  // A logo that cannot be shown leaves the logo box empty and is named with
+  // the reason; a named pipe in its place is not opened, which would wait
+  // for a writer, and counts as no logo.
   void aLogoThatIsNoPictureLeavesTheBoxEmpty_data() {
     QTest::addColumn<QByteArray>("logo");
     QTest::addColumn<bool>("pipe");
     QTest::addColumn<bool>("shown");
+    QTest::addColumn<QString>("reason");
     QImage picture(40, 30, QImage::Format_RGB32);
     picture.fill(Qt::red);
     QByteArray bitmap;
     QBuffer buffer(&bitmap);
     buffer.open(QIODevice::WriteOnly);
     QVERIFY(picture.save(&buffer, "BMP"));
-    QTest::newRow("a sound bitmap") << bitmap << false << true;
-    QTest::newRow("not a picture") << QByteArray("this is no bitmap") << false << false;
-    QTest::newRow("only the header") << bitmap.left(54) << false << false;
+    QTest::newRow("a sound bitmap") << bitmap << false << true << QString();
+    QTest::newRow("not a picture") << QByteArray("this is no bitmap") << false << false
+                                   << QString("It is not a Windows bitmap.");
+    QTest::newRow("only the header") << bitmap.left(54) << false << false
+                                     << QString("The bitmap's pixels are cut off.");
     QTest::newRow("header of 60000 x 60000 pixels")
-        << BitmapHeader(60000, 60000) + QByteArray(1000, '\x7f') << false << false;
-    QTest::newRow("empty") << QByteArray() << false << false;
-    QTest::newRow("a named pipe") << QByteArray() << true << false;
+        << BitmapHeader(60000, 60000) + QByteArray(1000, '\x7f') << false << false
+        << QString("The bitmap claims 60000 x 60000 pixels, more than the editor reads (4194304).");
+    QTest::newRow("empty") << QByteArray() << false << false << QString("It is not a Windows bitmap.");
+    QTest::newRow("a named pipe") << QByteArray() << true << false << QString();
   }
   void aLogoThatIsNoPictureLeavesTheBoxEmpty() {
     QFETCH(QByteArray, logo);
     QFETCH(bool, pipe);
     QFETCH(bool, shown);
+    QFETCH(QString, reason);
     const QString path = ProgramFolder() + "/logos/800.bmp";
     if (pipe)
       QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     else
       WriteFile(path, logo);
     OpenDemoFolder();
+    QList<MessageSeen> seen;
+    ExpectationHandle message;
+    if (!reason.isEmpty()) message = AnswerNextMessage(QMessageBox::Ok, &seen);
     ChooseCountry("ENGLAND");  // a stray message box would fail the test
     QCOMPARE(Box("txtUefa")->text(), QString("800"));
     QCOMPARE(!Find<QLabel>(Window(), "picLogo")->pixmap().isNull(), shown);
+    if (reason.isEmpty()) return;
+    QTRY_VERIFY_WITH_TIMEOUT(message->answered, kDialogWaitMs);
+    QCOMPARE(seen[0].text, QString("The logo \"%1\" cannot be shown:\n%2").arg(Native(path), reason));
   }
 
   // Import CSV File with lines too short, too long or a UTF-8 byte order mark.
@@ -96,7 +108,8 @@ class TestDamagedSideFiles : public QObject, MainWindowFixture {
     }
     QTest::newRow("a line of three fields")
         << shortLines
-        << "Could not import \"%1\": line 10: it needs four fields: number;name;nationality;position.\n"
+        << "Could not import \"%1\": line 10: it needs four fields separated by semicolons: "
+           "number;name;nationality;position.\n"
            "Nothing was changed."
         << QString() << QString();
     // The fourth field of a longer line keeps its separator ("M;"), which

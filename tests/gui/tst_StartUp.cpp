@@ -3,11 +3,16 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cstdlib>
 #include <memory>
 
 #include "GuiTestSupport.h"
+#include "editing/KitPalette.h"
+#include "editing/KitSheet.h"
+#include "editing/KitSheetStore.h"
 #include "shell/AppInfo.h"
 #include "shell/StartUp.h"
+#include "support/BmpVariants.h"
 
 namespace {
 bool SplashIsVisible() {
@@ -75,12 +80,15 @@ class TestStartUp : public QObject {
     low[22] = 20;  // height 20
     QTest::newRow("too low") << low
                              << "The bitmap is 81 x 20 pixels; a kit sheet is 81 pixels wide and at least 36 high.";
-    QByteArray sixteenBits = sheet;
-    sixteenBits[28] = 16;
-    QTest::newRow("wrong depth") << sixteenBits << "The bitmap has 16 bits per pixel; a kit sheet needs 1, 4, 8, 24 or 32.";
-    QByteArray compressed = sheet;
-    compressed[30] = 1;  // run-length encoded
-    QTest::newRow("compressed") << compressed << "The bitmap is compressed.";
+    QByteArray twoBits = sheet;
+    twoBits[28] = 2;
+    QTest::newRow("wrong depth")
+        << twoBits
+        << "The bitmap has 2 bits per pixel, which the editor cannot read; save it as a 24-bit or 8-bit BMP.";
+    QByteArray jpeg = sheet;
+    jpeg[30] = 4;  // a JPEG picture inside
+    QTest::newRow("compressed as JPEG")
+        << jpeg << "The bitmap holds a JPEG picture, which the editor cannot read; save it as a 24-bit or 8-bit BMP.";
   }
   void aSheetThatIsNoKitSheetIsRefusedAndEnds() {
     QFETCH(QByteArray, content);
@@ -107,6 +115,49 @@ class TestStartUp : public QObject {
     QCOMPARE(seen[0].text, "File kitsO.bmp in Dribbledesk directory cannot be used:\n" + reason +
                                "\nReplace it and reopen application.");
     QVERIFY(!SplashIsVisible());
+  }
+
+  // The kit sheet saved again by a paint program, in any form it writes:
+  // the editor starts and draws from the same sheet.
+  void aSheetAsPaintProgramsWriteItStartsTheEditor_data() {
+    QTest::addColumn<int>("variant");
+    const auto& variants = drib::testing::PaintProgramBmpVariants();
+    for (int i = 0; i < int(variants.size()); ++i)
+      if (variants[std::size_t(i)].bits >= 8) QTest::newRow(variants[std::size_t(i)].name.c_str()) << i;
+  }
+  void aSheetAsPaintProgramsWriteItStartsTheEditor() {
+    QFETCH(int, variant);
+    const drib::testing::BmpVariant& form = drib::testing::PaintProgramBmpVariants()[std::size_t(variant)];
+    const drib::Expected<drib::RgbImage> original = drib::ReadKitSheet(std::string(DRIB_RESOURCES) + "/kitsO.bmp");
+    QVERIFY(original);
+    QTemporaryDir programFolder;
+    AppInfo::SetProgramFolder(programFolder.path());
+    QFile kitSheet(programFolder.filePath("kitsO.bmp"));
+    QVERIFY(kitSheet.open(QIODevice::WriteOnly));
+    const drib::Bytes bytes = drib::testing::EncodeBmpVariant(original.value(), form);
+    kitSheet.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()));
+    kitSheet.close();
+
+    std::unique_ptr<QWidget> mainWindow;
+    QVERIFY(StartUp([&] {
+      mainWindow = std::make_unique<QWidget>();
+      return mainWindow.get();
+    }));
+    const drib::RgbImage* sheet = KitSheetStore::Sheet();
+    QVERIFY(sheet);
+    const drib::KitColours colours{drib::KitPalette[3], drib::KitPalette[6], drib::KitPalette[7], drib::KitPalette[9]};
+    for (int style = 0; style < 4; ++style) {
+      const drib::RgbImage drawn = drib::DrawKit(*sheet, style, colours);
+      const drib::RgbImage expected = drib::DrawKit(original.value(), style, colours);
+      for (int y = 0; y < drawn.height; ++y)
+        for (int x = 0; x < drawn.width; ++x) {
+          const drib::Rgb a = drawn.at(x, y), e = expected.at(x, y);
+          const int tolerance = drib::testing::ChannelTolerance(form);
+          QVERIFY2(std::abs(a.red - e.red) <= tolerance && std::abs(a.green - e.green) <= tolerance &&
+                       std::abs(a.blue - e.blue) <= tolerance,
+                   qPrintable(QString("style %1, pixel %2,%3").arg(style).arg(x).arg(y)));
+        }
+    }
   }
 
   void withKitSheetCreatesPhotoFolderAndShowsMainWindow() {

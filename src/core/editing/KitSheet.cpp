@@ -1,87 +1,50 @@
 #include "editing/KitSheet.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "common/FileIO.h"
 #include "editing/BmpHeader.h"
+#include "editing/BmpPicture.h"
 #include "editing/KitPalette.h"
 
 namespace drib {
 namespace {
 
-IoError Refused(std::string reason) { return BmpRefused(std::move(reason)); }
-
-bool IsPaletted(std::uint32_t bitsPerPixel) { return bitsPerPixel <= 8; }
-
-// The colour of pixel x of a stored row.
-Rgb PixelOf(const Bytes& file, std::uint64_t rowStart, std::uint64_t x, std::uint32_t bitsPerPixel,
-            const std::vector<Rgb>& palette, bool& beyondPalette) {
-  if (IsPaletted(bitsPerPixel)) {
-    const std::uint64_t bit = x * bitsPerPixel;
-    const std::uint8_t byte = file[rowStart + bit / 8];
-    // The leftmost pixel sits in the byte's highest bits.
-    const unsigned shift = 8 - bitsPerPixel - static_cast<unsigned>(bit % 8);
-    const std::size_t index = (byte >> shift) & ((1u << bitsPerPixel) - 1);
-    if (index >= palette.size()) {
-      beyondPalette = true;
-      return {};
-    }
-    return palette[index];
+// A bitmap of fewer bits a channel holds a marker colour only as near as
+// its precision allows: such a colour is taken as the marker.
+void SnapToMarkers(RgbImage& sheet, const std::array<int, 3>& channelBits) {
+  std::array<int, 3> tolerance{};
+  for (std::size_t c = 0; c < 3; ++c) {
+    const int steps = (1 << std::max(channelBits[c], 1)) - 1;
+    tolerance[c] = channelBits[c] >= 8 ? 0 : (255 + 2 * steps - 1) / (2 * steps);
   }
-  const std::uint64_t at = rowStart + x * (bitsPerPixel / 8);
-  return {file[at + 2], file[at + 1], file[at]};
+  if (tolerance == std::array<int, 3>{}) return;
+  const auto near = [&](const Rgb& a, const Rgb& b) {
+    return std::abs(a.red - b.red) <= tolerance[0] && std::abs(a.green - b.green) <= tolerance[1] &&
+           std::abs(a.blue - b.blue) <= tolerance[2];
+  };
+  for (Rgb& pixel : sheet.pixels)
+    for (const Rgb& marker : {kRedMarker, kBlueMarker, kShortsMarker, kSocksMarker})
+      if (near(pixel, marker)) pixel = marker;
 }
 
 }  // namespace
 
 Expected<RgbImage> DecodeKitSheet(const Bytes& file) {
-  const Expected<BmpHeader> read = ReadBmpHeader(file);
-  if (!read) return read.error();
-  const BmpHeader& header = read.value();
-  const std::uint64_t pixelOffset = header.pixelOffset;
-  const std::int64_t width = header.width;
-  const std::int64_t storedHeight = header.storedHeight;
-  const std::uint32_t bitsPerPixel = header.bitsPerPixel;
-  if (bitsPerPixel != 1 && bitsPerPixel != 4 && bitsPerPixel != 8 && bitsPerPixel != 24 && bitsPerPixel != 32)
-    return Refused("The bitmap has " + std::to_string(bitsPerPixel) +
-                   " bits per pixel; a kit sheet needs 1, 4, 8, 24 or 32.");
-  if (header.compression != kBmpUncompressed) return Refused("The bitmap is compressed.");
-  const std::uint64_t height = header.height();
-  if (width != kKitSheetWidth || height < static_cast<std::uint64_t>(kKitHeight))
-    return Refused("The bitmap is " + std::to_string(width) + " x " + std::to_string(height) +
-                   " pixels; a kit sheet is " + std::to_string(kKitSheetWidth) + " pixels wide and at least " +
-                   std::to_string(kKitHeight) + " high.");
-
-  std::vector<Rgb> palette;
-  if (IsPaletted(bitsPerPixel)) {
-    const std::uint64_t fullPalette = std::uint64_t{1} << bitsPerPixel;
-    const std::uint64_t entries = header.colorsUsed == 0 ? fullPalette : header.colorsUsed;
-    if (entries > fullPalette) return Refused("The bitmap's palette is longer than its bit depth allows.");
-    const std::uint64_t paletteOffset = header.paletteOffset();
-    if (paletteOffset + entries * kBmpPaletteEntrySize > file.size()) return Refused("The bitmap's palette is cut off.");
-    for (std::uint64_t i = 0; i < entries; ++i) {
-      const std::size_t entry = paletteOffset + i * kBmpPaletteEntrySize;
-      palette.push_back({file[entry + 2], file[entry + 1], file[entry]});
-    }
-  }
-  const std::uint64_t stride = header.stride();
-  if (pixelOffset > file.size() || (file.size() - pixelOffset) / stride < height)
-    return Refused("The bitmap's pixels are cut off.");
-
-  RgbImage sheet(static_cast<int>(width), static_cast<int>(height));
-  bool beyondPalette = false;
-  for (std::uint64_t y = 0; y < height; ++y) {
-    const std::uint64_t storedRow = storedHeight > 0 ? height - 1 - y : y;
-    const std::uint64_t rowStart = pixelOffset + storedRow * stride;
-    for (std::uint64_t x = 0; x < static_cast<std::uint64_t>(width); ++x)
-      sheet.at(static_cast<int>(x), static_cast<int>(y)) =
-          PixelOf(file, rowStart, x, bitsPerPixel, palette, beyondPalette);
-  }
-  if (beyondPalette) return Refused("A pixel of the bitmap names a colour beyond its palette.");
-  return sheet;
+  Expected<BmpPicture> picture = DecodeBmp(file);
+  if (!picture) return picture.error();
+  RgbImage& sheet = picture.value().colours;
+  SnapToMarkers(sheet, picture.value().channelBits);
+  if (sheet.width != kKitSheetWidth || sheet.height < kKitHeight)
+    return BmpRefused("The bitmap is " + std::to_string(sheet.width) + " x " + std::to_string(sheet.height) +
+                      " pixels; a kit sheet is " + std::to_string(kKitSheetWidth) + " pixels wide and at least " +
+                      std::to_string(kKitHeight) + " high.");
+  return std::move(sheet);
 }
 
 Expected<RgbImage> ReadKitSheet(const std::filesystem::path& path) {

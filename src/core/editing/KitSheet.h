@@ -22,13 +22,13 @@ inline constexpr Rgb kBlueMarker{0, 0, 255};
 inline constexpr Rgb kShortsMarker{51, 136, 0};
 inline constexpr Rgb kSocksMarker{255, 255, 0};
 
-// Decodes a kit sheet from any uncompressed Windows bitmap of 1, 4, 8, 24 or
-// 32 bits per pixel, 81 pixels wide and at least 36 high; paint programs save
-// a sheet of few colours with fewer bits. Rows are padded to 4 bytes and
-// stored bottom-up (top-down for a negative height); a palette's length is the
-// colours-used count, or all the colours of the bit depth when that is 0.
-// Anything else, a truncated file or a pixel naming a colour beyond the
-// palette is refused with the reason. The error's path is empty.
+// Decodes a kit sheet from any Windows bitmap the picture reader takes
+// (DecodeBmp: paint programs save a sheet of few colours with fewer bits, or
+// with bit fields or RLE), 81 pixels wide and at least 36 high. The marker
+// rules judge each pixel's colour, whatever form stored it; in a 16-bit
+// sheet a colour as near a marker as 16 bits can hold it is that marker.
+// Anything else is
+// refused with the reason. The error's path is empty.
 Expected<RgbImage> DecodeKitSheet(const Bytes& file);
 
 Expected<RgbImage> ReadKitSheet(const std::filesystem::path& path);

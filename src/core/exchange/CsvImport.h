@@ -25,17 +25,22 @@ struct CsvRow {
   std::string number, name, nationality, position;
 };
 
-// Why a file cannot be imported; `line` counts from 1, 0 for the whole file.
+// Why a file cannot be imported; `line` and `column` (in characters) count
+// from 1, 0 when the reason is not about a line or a place in it.
 struct CsvRefusal {
   std::size_t line = 0;
+  std::size_t column = 0;
   std::string reason;
 };
 
 // The rows of an import file: its first 16 lines (ended by CR, CR LF or LF),
 // each of which needs at least three separators from its second character
-// on. A file that starts with a UTF-8 byte order mark is UTF-8 and is
-// converted into `codePage`; any other file is taken as bytes of `codePage`.
-// Nothing is taken from a file that fails the check.
+// on. A file that starts with a UTF-8 byte order mark is UTF-8, and so is a
+// file whose 16 lines are valid UTF-8 holding a character beyond ASCII
+// (spreadsheets save UTF-8 without the mark; such a file is in practice never
+// one of single-byte text): it is converted into `codePage`, and a character
+// the code page lacks is refused with its line and column. Any other file is taken as
+// bytes of `codePage`. Nothing is taken from a file that fails the check.
 std::variant<std::array<CsvRow, kCsvRows>, CsvRefusal> ReadCsvImport(const Bytes& file, int codePage);
 
 // The index of the nationality code or position label that equals the text

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "exchange/Hex.h"
@@ -19,9 +20,17 @@ constexpr std::array<const char*, 27> kColumns = {
     "playerName", "reserved25", "positionFace", "position", "face", "reserved27", "PA", "VE", "HE", "TA", "CO",
     "SP", "FI", "valueIndex", "reserved33", "reserved34", "price", "stars"};
 
+// Spreadsheets take a cell that begins with one of these as a formula, which
+// a name such as "=HYPERLINK(...)" would turn into a live one.
+constexpr std::string_view kFormulaStarts = "=+-@\t\r";
+
+// A field as a cell: a would-be formula gets a leading apostrophe and
+// quotes, as the usual advice against formula injection has it; a field
+// holding a separator, quote or line break is quoted, its quotes doubled.
 std::string Quoted(const std::string& field) {
-  if (field.find_first_of(",\"\r\n") == std::string::npos) return field;
-  std::string quoted = "\"";
+  const bool formula = !field.empty() && kFormulaStarts.find(field.front()) != std::string_view::npos;
+  if (!formula && field.find_first_of(",\"\r\n") == std::string::npos) return field;
+  std::string quoted = formula ? "\"'" : "\"";
   for (char c : field) {
     if (c == '"') quoted += '"';
     quoted += c;
@@ -53,13 +62,16 @@ std::string Stars(int starRow) {
   return std::to_string(halves / 2) + (halves % 2 ? ".5" : "");
 }
 
+// "0x" before the digits keeps a spreadsheet from reading "07" as 7 or
+// "49837E77" as a number in exponent form.
 std::string Hex(const PlayerRecord& player, std::size_t offset, std::size_t width) {
-  return ToHex(std::span(player.bytes).subspan(offset, width));
+  return "0x" + ToHex(std::span(player.bytes).subspan(offset, width));
 }
 
 }  // namespace
 
 void WritePlayerCsvHeader(std::ostream& out) {
+  out << "\xEF\xBB\xBF";  // spreadsheets opened by a double-click then read UTF-8
   WriteRow(out, std::vector<std::string>(kColumns.begin(), kColumns.end()));
 }
 

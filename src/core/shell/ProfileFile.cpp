@@ -31,6 +31,13 @@ std::vector<Line> SplitLines(std::string_view content) {
   return lines;
 }
 
+// Notepad starts a UTF-8 file with a byte order mark; it belongs to no line.
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
+std::string_view WithoutByteOrderMark(std::string_view content) {
+  return content.starts_with(kUtf8ByteOrderMark) ? content.substr(kUtf8ByteOrderMark.size()) : content;
+}
+
 std::string_view Trim(std::string_view text) {
   const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
   while (!text.empty() && blank(text.front())) text.remove_prefix(1);
@@ -95,8 +102,8 @@ Location Find(const std::vector<Line>& lines, std::string_view section, std::str
 std::string ReadProfileString(const std::filesystem::path& file, std::string_view section, std::string_view key) {
   Expected<Bytes> bytes = ReadWholeFile(file);
   if (!bytes) return {};
-  const std::vector<Line> lines =
-      SplitLines(std::string_view(reinterpret_cast<const char*>(bytes.value().data()), bytes.value().size()));
+  const std::vector<Line> lines = SplitLines(
+      WithoutByteOrderMark(std::string_view(reinterpret_cast<const char*>(bytes.value().data()), bytes.value().size())));
   const Location where = Find(lines, section, key);
   if (!where.keyLine) return {};
   const std::string_view value = SplitKeyValue(lines[*where.keyLine].text)->value;
@@ -115,7 +122,9 @@ std::optional<IoError> WriteProfileString(const std::filesystem::path& file, std
     if (!bytes) return bytes.error();
     content.assign(bytes.value().begin(), bytes.value().end());
   }
-  std::vector<Line> lines = SplitLines(content);
+  const std::string_view body = WithoutByteOrderMark(content);
+  const bool byteOrderMark = body.size() != content.size();
+  std::vector<Line> lines = SplitLines(body);
   const auto firstEnding =
       std::find_if(lines.begin(), lines.end(), [](const Line& line) { return !line.ending.empty(); });
   const std::string newline = firstEnding == lines.end() ? "\r\n" : firstEnding->ending;
@@ -133,6 +142,7 @@ std::optional<IoError> WriteProfileString(const std::filesystem::path& file, std
   }
 
   Bytes out;
+  if (byteOrderMark) out.assign(kUtf8ByteOrderMark.begin(), kUtf8ByteOrderMark.end());
   for (const Line& line : lines) {
     out.insert(out.end(), line.text.begin(), line.text.end());
     out.insert(out.end(), line.ending.begin(), line.ending.end());

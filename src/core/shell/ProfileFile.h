@@ -12,7 +12,8 @@ namespace drib {
 // A Windows-style profile file: "[section]" lines, each followed by
 // "key=value" lines. Section and key names match without regard to case;
 // names and values are trimmed of surrounding blanks and a value in matching
-// quotes loses them. The first matching section and key win.
+// quotes loses them. The first matching section and key win. A UTF-8 byte
+// order mark at the start of the file is skipped, and kept when writing.
 
 // The value, or the empty text for a missing or unreadable file, section or key.
 // At most `kMaxProfileValue` characters are returned.

@@ -7,15 +7,17 @@
 #include <QMouseEvent>
 
 #include "editing/FaceRules.h"
+#include "editing/PhotoFile.h"
 #include "editing/frmPor.h"
 #include "shell/AppInfo.h"
+#include "shell/SideFiles.h"
 #include "shell/TeamEdits.h"
+#include "shell/TextConvert.h"
 #include "teamdata/PositionFace.h"
 
 namespace {
 
 constexpr int kFaceSize = 16;
-const QString kPhotoFolder = "players";
 
 const QPixmap& FaceStrip() {
   static const QPixmap strip(":/pictures/faces.bmp");
@@ -25,11 +27,9 @@ const QPixmap& FaceStrip() {
 // The photo file of that name in the photo folder, whatever the case of its
 // letters; empty when there is none.
 QString FindPhoto(const QString& name) {
-  const QDir folder(QDir(AppInfo::ProgramFolder()).filePath(kPhotoFolder));
-  if (QFileInfo(folder.filePath(name)).isFile()) return folder.filePath(name);
-  for (const QString& entry : folder.entryList(QDir::Files))
-    if (entry.compare(name, Qt::CaseInsensitive) == 0) return folder.filePath(entry);
-  return {};
+  const QString folder = QDir(AppInfo::ProgramFolder()).filePath(drib::kPhotoFolderName);
+  const std::optional<std::filesystem::path> found = drib::FindFileWithoutCase(ToPath(folder), name.toStdString());
+  return found ? FromPath(*found) : QString();
 }
 
 drib::MouseButton ButtonOf(Qt::MouseButton button) {
@@ -95,7 +95,7 @@ void FaceColumn::ShowPlayerPhoto(int r) {
       drib::PhotoFileName(team->generalNumber(), team->players[static_cast<std::size_t>(r)].shirtNumber());
   const QString path = FindPhoto(QString::fromStdString(name));
   // A photo that cannot be read counts as no photo.
-  const QPixmap photo = path.isEmpty() ? QPixmap() : QPixmap(path);
+  const QPixmap photo = path.isEmpty() ? QPixmap() : QPixmap::fromImage(ReadPhoto(path));
   if (photo.isNull()) return;
 
   QPointer<frmPor> window = new frmPor(photo, window_);

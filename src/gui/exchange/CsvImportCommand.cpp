@@ -26,7 +26,9 @@ void ImportCsvFile(frmMain* window) {
   if (!file) return RefuseFile(window, path, QString::fromStdString(file.error().reason));
   const auto read = drib::ReadCsvImport(file.value(), TextCodePage());
   if (const auto* refusal = std::get_if<drib::CsvRefusal>(&read)) {
-    const QString where = refusal->line ? QString("line %1: ").arg(refusal->line) : QString();
+    QString where;
+    if (refusal->line && refusal->column) where = QString("line %1, column %2: ").arg(refusal->line).arg(refusal->column);
+    else if (refusal->line) where = QString("line %1: ").arg(refusal->line);
     return RefuseFile(window, path, where + QString::fromStdString(refusal->reason));
   }
   const auto& rows = std::get<0>(read);

@@ -21,11 +21,12 @@ class frmFindPlayer;
 class CalculatorColumn;
 class FaceColumn;
 class KitPanel;
+class LogoBox;
 class TeamEdits;
+class UnpackRuns;
 namespace drib {
 struct EditStep;
 }
-class UnpackRuns;
 
 // The editor's main window: menus, the country and team lists, one team on show.
 class frmMain : public QMainWindow {
@@ -201,6 +202,7 @@ class frmMain : public QMainWindow {
   // League counts and logo.
   std::array<QLabel*, 5> lblDiv{};
   QLabel* picLogo = nullptr;
+  LogoBox* logo_ = nullptr;
 
   std::array<GridRow, kRows> rows_{};
 };

@@ -13,6 +13,7 @@
 #include <QScreen>
 
 #include "shell/Controls.h"
+#include "shell/LogoBox.h"
 #include "shell/frmMain.h"
 #include "teamdata/PlayerRecord.h"
 
@@ -218,6 +219,7 @@ void frmMain::BuildLogoFrame() {
   QGroupBox* frame = Frame(centralWidget(), "fraLogo", "TEAM LOGO", QRect(Px(9720), Px(240), 112, 112));
   picLogo = Place(new QLabel(frame), "picLogo", QRect(8, 16, 96, 88));
   picLogo->setAlignment(Qt::AlignCenter);
+  logo_ = new LogoBox(picLogo, this);
 }
 
 void frmMain::BuildTeamRow() {

@@ -2,7 +2,6 @@
 // (the grid editor), which store what the controls show into the team.
 #include <QApplication>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -13,6 +12,7 @@
 #include "editing/KitPanel.h"
 #include "shell/AppInfo.h"
 #include "shell/Controls.h"
+#include "shell/LogoBox.h"
 #include "shell/TeamEdits.h"
 #include "shell/TextConvert.h"
 #include "shell/frmMain.h"
@@ -133,14 +133,4 @@ void frmMain::ShowPlayerRow(int r, drib::PlayerRecord player) {
   ShowPlayerRow(r, player, [&] { return alive && showSerial_ == serial; });
 }
 
-void frmMain::ShowLogo() {
-  const QString path = AppInfo::ProgramFolder() + "/logos/" + txtUefa->text() + ".bmp";
-  QPixmap logo;
-  if (QFileInfo(path).isFile() && logo.load(path)) {
-    if (logo.width() > picLogo->width() || logo.height() > picLogo->height())
-      logo = logo.scaled(picLogo->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    picLogo->setPixmap(logo);
-  } else {
-    picLogo->clear();
-  }
-}
+void frmMain::ShowLogo() { logo_->Show(txtUefa->text().toInt()); }

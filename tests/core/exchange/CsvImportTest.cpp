@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "support/TempDir.h"
 #include "text/CodePage.h"
 
 namespace drib {
@@ -87,6 +90,84 @@ TEST(CsvImport, AByteOrderMarkMeansUtf8) {
 
   const auto plain = ReadCsvImport(FileOf(SixteenLines("7;M\xDCLLER;GER;D")), kDefaultCodePageNumber);
   EXPECT_EQ(std::get<0>(plain)[15].name, "M\xDCLLER");
+}
+
+Bytes Roster(const char* name) {
+  return FileOf(testing::ReadText(std::filesystem::path(DRIB_TEST_DATA) / "rosters" / name));
+}
+
+// Spreadsheets on a UTF-8 desktop save UTF-8 without a byte order mark.
+TEST(CsvImport, UnmarkedUtf8IsConvertedIntoTheCodePage) {
+  const auto western = ReadCsvImport(Roster("libreoffice-calc-unicode-utf8-semicolon.csv"), 1252);
+  ASSERT_TRUE(IsRows(western));
+  const auto& rows = std::get<0>(western);
+  EXPECT_EQ(rows[0].name, "Hugo S\xF8rbek");          // Danish
+  EXPECT_EQ(rows[3].name, "Bj\xF6rn Gr\xF6\xDFwald");  // German
+  EXPECT_EQ(rows[5].name, "I\xF1" "aki Pe\xF1" "arte");  // Spanish
+  EXPECT_EQ(rows[11].name, "Beno\xEEt L\x9C\x75vrard");  // French, with the ligature at 0x9C
+  EXPECT_EQ(rows[15].number, "16");
+  EXPECT_EQ(rows[15].position, "A");
+
+  const auto czech = ReadCsvImport(Roster("libreoffice-calc-unicode-utf8-semicolon-czech.csv"), 1250);
+  ASSERT_TRUE(IsRows(czech));
+  EXPECT_EQ(std::get<0>(czech)[1].name, "Ji\xF8\xED Novosad");
+
+  // Only the sixteen lines read decide: a stray byte after them changes nothing.
+  Bytes withMore = Roster("libreoffice-calc-unicode-utf8-semicolon.csv");
+  for (std::uint8_t c : {'\xFF', '\n'}) withMore.push_back(c);
+  const auto more = ReadCsvImport(withMore, 1252);
+  ASSERT_TRUE(IsRows(more));
+  EXPECT_EQ(std::get<0>(more)[0].name, "Hugo S\xF8rbek");
+}
+
+TEST(CsvImport, RefusesACharacterTheCodePageLacksByLineAndColumn) {
+  struct Case {
+    const char* name;
+    Bytes file;
+    int codePage;
+    std::size_t line, column;
+    std::string reason;
+  };
+  std::string marked = "\xEF\xBB\xBF" + SixteenLines("7;SMITH;ENG;M");
+  marked.replace(marked.find("SMITH", 3 + 15 * 4), 5, "SM\xC5\x98TH");  // an R with a caron in line 5
+  const Case cases[] = {
+      {"Czech in the Western code page", Roster("libreoffice-calc-unicode-utf8-semicolon-czech.csv"), 1252, 1, 8,
+       "the character \"\xC4\x8C\" has no byte in WINDOWS-1252"},
+      {"Danish in the Central European code page", Roster("libreoffice-calc-unicode-utf8-semicolon.csv"), 1250, 1, 9,
+       "the character \"\xC3\xB8\" has no byte in WINDOWS-1250"},
+      {"a marked file in the Greek code page", FileOf(marked), 1253, 5, 5,
+       "the character \"\xC5\x98\" has no byte in WINDOWS-1253"},
+  };
+  for (const Case& c : cases) {
+    const auto read = ReadCsvImport(c.file, c.codePage);
+    ASSERT_TRUE(std::holds_alternative<CsvRefusal>(read)) << c.name;
+    const CsvRefusal& refusal = std::get<CsvRefusal>(read);
+    EXPECT_EQ(refusal.line, c.line) << c.name;
+    EXPECT_EQ(refusal.column, c.column) << c.name;
+    EXPECT_EQ(refusal.reason, c.reason) << c.name;
+  }
+}
+
+TEST(CsvImport, TellsThatFieldsAreSeparatedBySemicolonsAndThatAMarkedFileMustBeUtf8) {
+  const auto commas = ReadCsvImport(FileOf(SixteenLines("7,SMITH,ENG,M")), kDefaultCodePageNumber);
+  ASSERT_TRUE(std::holds_alternative<CsvRefusal>(commas));
+  EXPECT_EQ(std::get<CsvRefusal>(commas).line, 1u);
+  EXPECT_EQ(std::get<CsvRefusal>(commas).reason,
+            "it needs four fields separated by semicolons: number;name;nationality;position");
+
+  const auto broken = ReadCsvImport(FileOf("\xEF\xBB\xBF" + SixteenLines("7;M\xDCLLER;GER;D")), 1252);
+  ASSERT_TRUE(std::holds_alternative<CsvRefusal>(broken));
+  EXPECT_EQ(std::get<CsvRefusal>(broken).reason, "it starts with a UTF-8 byte order mark but is not UTF-8 text");
+}
+
+// Single-byte text that happens to be no valid UTF-8 stays as it is, and so
+// do the forms a UTF-8 reader must reject: overlong, surrogate, beyond U+10FFFF.
+TEST(CsvImport, InvalidUtf8IsTakenAsCodePageBytes) {
+  for (const std::string name : {"M\xDCLLER", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xC3"}) {
+    const auto read = ReadCsvImport(FileOf(SixteenLines("7;" + name + ";GER;D")), 1252);
+    ASSERT_TRUE(IsRows(read));
+    EXPECT_EQ(std::get<0>(read)[0].name, name);
+  }
 }
 
 TEST(CsvImport, CodesMatchExactlyOrGiveZero) {

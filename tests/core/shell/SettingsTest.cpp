@@ -81,6 +81,25 @@ TEST(WriteSetting, AddsAKeyToTheEndOfItsSectionAndANewSectionAtTheEnd) {
   EXPECT_EQ(ReadSetting(dir.path(), kPcExeSection), "a");
 }
 
+// Notepad saves UTF-8 with a byte order mark before the first section.
+TEST(WriteSetting, ReadsAndKeepsTheNotepadByteOrderMarkAndNeverAddsTheSectionAgain) {
+  const std::string bom = "\xEF\xBB\xBF";
+  for (const std::string newline : {"\r\n", "\n"}) {
+    TempDir dir;
+    WriteText(dir / "config.ini", bom + "[settings]" + newline + "filepath=/data/" + newline + "codepage=1250" +
+                                      newline + "[PC EXE Path]" + newline + "filepath=/pc/drb.exe" + newline);
+    EXPECT_EQ(ReadSetting(dir.path(), kSettingsSection), "/data/");
+    EXPECT_EQ(ReadCodePageSetting(dir.path()), 1250);
+    ASSERT_EQ(WriteSetting(dir.path(), "/new/", kSettingsSection), std::nullopt);
+    ASSERT_EQ(WriteCodePageSetting(dir.path(), 1253), std::nullopt);
+    ASSERT_EQ(WriteSetting(dir.path(), "/amiga/DRIB2", kAmigaExeSection), std::nullopt);
+    EXPECT_EQ(ReadText(dir / "config.ini"), bom + "[settings]" + newline + "FILEPATH=/new/" + newline +
+                                                "codepage=1253" + newline + "[PC EXE Path]" + newline +
+                                                "filepath=/pc/drb.exe" + newline + "[AMIGA EXE Path]" + newline +
+                                                "FILEPATH=/amiga/DRIB2" + newline);
+  }
+}
+
 // A folder name may hold a line feed; written as it is, it would add lines,
 // even a section of its own.
 TEST(WriteSetting, RefusesALineBreakAndLeavesTheFileAsItWas) {
