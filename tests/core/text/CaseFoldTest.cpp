@@ -36,7 +36,8 @@ TEST(CaseFold, PlainSmallLettersFindAccentedCapitalsInTheirCodePage) {
 TEST(CaseFold, BytesWithoutCaseStayThemselves) {
   const CaseFold fold(1252);
   for (int b : {0, 0x31, 0x20, 0x81, 0xD7, 0xF7, 0xDF}) EXPECT_EQ(fold.Fold(static_cast<std::uint8_t>(b)), b) << b;
-  EXPECT_EQ(fold.Fold(static_cast<std::uint8_t>(0xFF)), 0x9F);  // ÿ to Ÿ
+  EXPECT_EQ(fold.Fold(static_cast<std::uint8_t>(0xFF)), 'Y');  // ÿ, as Ÿ, to its plain letter
+  EXPECT_EQ(fold.Fold(static_cast<std::uint8_t>(0x9F)), 'Y');
 }
 
 }  // namespace
