@@ -20,6 +20,8 @@ exchange::Json ValueJson(const std::string& value) {
 }  // namespace
 
 int RunDiff(const DiffOptions& options, Console& console) {
+  if (NamesStandardInputTwice({options.before, options.after}))
+    return console.Error("-", "standard input can be read only once"), kExitUsage;
   std::error_code ec;
   const bool folders = std::filesystem::is_directory(options.before, ec);
   if (folders != std::filesystem::is_directory(options.after, ec))

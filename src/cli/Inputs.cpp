@@ -1,5 +1,6 @@
 #include "Inputs.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <utility>
@@ -15,6 +16,10 @@ namespace drib::cli {
 namespace fs = std::filesystem;
 
 bool IsStandardStream(const std::string& path) { return path == "-"; }
+
+bool NamesStandardInputTwice(const std::vector<std::string>& paths) {
+  return std::count_if(paths.begin(), paths.end(), IsStandardStream) > 1;
+}
 
 Expected<Bytes> ReadInput(const std::string& path) {
   if (!IsStandardStream(path)) return ReadFileOrPipe(path);

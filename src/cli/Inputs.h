@@ -14,6 +14,9 @@ namespace drib::cli {
 // where one is written.
 bool IsStandardStream(const std::string& path);
 
+// Whether "-" is named more than once: standard input can be read only once.
+bool NamesStandardInputTwice(const std::vector<std::string>& paths);
+
 // The bytes of an input: standard input for "-", a regular file, or a named
 // pipe read as a stream, within the same size limit as files.
 Expected<Bytes> ReadInput(const std::string& path);

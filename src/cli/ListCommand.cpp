@@ -53,6 +53,8 @@ void ListTeams(const folder::FolderFile& file, const std::string& path, const Li
 // One path lists as it always has; several list each under its own heading,
 // as ls does. With --json every line stands alone and names its file.
 int RunList(const ListOptions& options, Console& console) {
+  if (NamesStandardInputTwice(options.paths))
+    return console.Error("-", "standard input can be read only once"), kExitUsage;
   bool complete = true, nothing = false;
   for (std::size_t p = 0; p < options.paths.size(); ++p) {
     const TeamFiles loaded = LoadTeamFiles({options.paths[p]}, console, "Reading");

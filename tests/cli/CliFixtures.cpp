@@ -17,7 +17,8 @@ ProgramRun RunDribbleWithTerminalErrors(const std::filesystem::path& workingFold
 }
 
 ProgramRun RunShell(const std::filesystem::path& workingFolder, const std::string& commandLine) {
-  return RunProgram("/bin/sh", workingFolder, {"-c", "D=\"$1\"; " + commandLine, "sh", DRIB_CLI_EXECUTABLE});
+  return RunProgram("/bin/sh", workingFolder,
+                    {"-c", "D=\"$1\"; P=\"$2\"; " + commandLine, "sh", DRIB_CLI_EXECUTABLE, DRIB_PP_EXECUTABLE});
 }
 
 std::string DribbleProgram() { return DRIB_CLI_EXECUTABLE; }

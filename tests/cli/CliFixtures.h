@@ -18,7 +18,7 @@ ProgramRun RunDribbleWithTerminalErrors(const std::filesystem::path& workingFold
                                         const std::vector<std::string>& args);
 
 // Runs a shell command line in `workingFolder` with the built dribble
-// program as "$D", so that programs meet through real pipes,
+// program as "$D" and the packer as "$P", so that programs meet through real pipes,
 // FIFOs and globs as a shell makes them.
 ProgramRun RunShell(const std::filesystem::path& workingFolder, const std::string& commandLine);
 // The path of the built dribble program.

@@ -9,7 +9,7 @@ namespace drib::testing {
 namespace {
 
 struct CommandLineCase {
-  std::string commandLine;  // "$D" is the dribble program
+  std::string commandLine;  // "$D" is the dribble program, "$P" the packer
   int status;
   std::string out;  // the start of the first line of standard output, "" for none
   std::string err;  // the start of the first line of standard error, "" for none
@@ -59,6 +59,15 @@ TEST(CommandLines, ExitCodesAndFirstLines) {
       {"\"$D\" diff empty data", 2, "", "dribble: empty: holds no team file"},
       {"\"$D\" list data empty", 2, "data:", "dribble: empty: holds no team file"},
       {"\"$D\" export data/TEAM.008 data/TEAM.013", 2, "", "dribble: data/TEAM.008: several team files export"},
+      {"\"$D\" diff - - < data/TEAM.008", 2, "", "dribble: -: standard input can be read only once"},
+      {"\"$D\" list - - < data/TEAM.008", 2, "", "dribble: -: standard input can be read only once"},
+      {"\"$P\" --version", 0, "pp " DRIB_VERSION, ""},
+      {"\"$P\" --help", 0, "Usage: pp u PATTERN|FILE...", ""},
+      {"\"$P\" -h | grep -c '^       pp '", 0, "3", ""},
+      {"\"$P\" --frob", 2, "", "pp: unknown option --frob; see pp --help"},
+      {"\"$P\"", 2, "", "pp: give a command, u (unpack) or p (pack), and the files; see pp --help"},
+      {"\"$P\" u", 2, "", "pp: name the files to unpack; see pp --help"},
+      {"\"$P\" x TEAM.008", 2, "", "pp: give a command"},
   };
   for (const CommandLineCase& c : cases) {
     const ProgramRun run = RunShell(dir.path(), c.commandLine);
@@ -71,7 +80,8 @@ TEST(CommandLines, ExitCodesAndFirstLines) {
     if (c.err.empty()) {
       EXPECT_EQ(run.err, "") << c.commandLine;
     }
-    for (const std::string& line : Lines(run.err)) EXPECT_TRUE(line.starts_with("dribble: ")) << line;
+    const std::string program = c.commandLine.starts_with("\"$P\"") ? "pp: " : "dribble: ";
+    for (const std::string& line : Lines(run.err)) EXPECT_TRUE(line.starts_with(program)) << line;
   }
 }
 
