@@ -34,36 +34,25 @@ void AddJson(CLI::App& command, bool& json) {
   command.add_flag("--json", json, "One JSON object per line, with the field names of the exported documents");
 }
 
-// The words after the command's name, as the command's own options read
-// them: each option with the values it takes, then the positional arguments.
-struct Words {
+// The options among the words after the command's name that the command
+// does not know; the values of the options it knows are skipped.
+std::vector<std::string> UnknownOptions(const CLI::App& command, const std::vector<std::string>& words) {
   std::vector<std::string> unknown;
-  std::size_t positionals = 0;
-};
-
-Words Classify(const CLI::App& command, const std::vector<std::string>& words) {
-  Words result;
   for (std::size_t i = 0; i < words.size(); ++i) {
     const std::string& word = words[i];
-    if (word == "--") {
-      result.positionals += words.size() - i - 1;
-      break;
-    }
-    if (word.size() < 2 || word[0] != '-') {
-      ++result.positionals;
-      continue;
-    }
+    if (word == "--") break;
+    if (word.size() < 2 || word[0] != '-') continue;
     const bool longName = word.starts_with("--");
     const std::string name = longName ? word.substr(0, word.find('=')) : word.substr(0, 2);
     const CLI::Option* option = command.get_option_no_throw(name);
     if (!option) {
-      result.unknown.push_back(name);
+      unknown.push_back(name);
       continue;
     }
     const bool valueAttached = longName ? word.find('=') != std::string::npos : word.size() > 2;
     if (!valueAttached && option->get_expected_min() > 0) i += static_cast<std::size_t>(option->get_expected_min());
   }
-  return result;
+  return unknown;
 }
 
 }  // namespace
@@ -142,12 +131,12 @@ std::optional<std::size_t> CommandLine::CommandAt(const std::vector<std::string>
 std::optional<std::string> CommandLine::UnknownOption(const std::vector<std::string>& args) const {
   const std::optional<std::size_t> at = CommandAt(args);
   const auto end = at ? args.begin() + static_cast<std::ptrdiff_t>(*at) : args.end();
-  if (const Words words = Classify(*app_, {args.begin(), end}); !words.unknown.empty())
-    return "unknown option " + words.unknown.front() + "; see dribble --help";
+  if (const auto unknown = UnknownOptions(*app_, {args.begin(), end}); !unknown.empty())
+    return "unknown option " + unknown.front() + "; see dribble --help";
   if (!at) return std::nullopt;
   const std::string& command = args[*at];
-  if (const Words words = Classify(*app_->get_subcommand(command), {end + 1, args.end()}); !words.unknown.empty())
-    return "unknown option " + words.unknown.front() + " of " + command + "; see dribble " + command + " --help";
+  if (const auto unknown = UnknownOptions(*app_->get_subcommand(command), {end + 1, args.end()}); !unknown.empty())
+    return "unknown option " + unknown.front() + " of " + command + "; see dribble " + command + " --help";
   return std::nullopt;
 }
 
@@ -165,16 +154,18 @@ std::vector<std::string> CommandLine::OptionsFirst(const std::vector<std::string
       positionals.insert(positionals.end(), args.begin() + static_cast<std::ptrdiff_t>(i) + 1, args.end());
       break;
     }
-    const CLI::Option* option = word.size() > 1 && word[0] == '-'
-                                    ? findCommand_->get_option_no_throw(word.substr(0, word.find('=')))
-                                    : nullptr;
+    const bool longName = word.starts_with("--");
+    const CLI::Option* option =
+        word.size() > 1 && word[0] == '-'
+            ? findCommand_->get_option_no_throw(longName ? word.substr(0, word.find('=')) : word.substr(0, 2))
+            : nullptr;
     if (!option) {
       positionals.push_back(word);
       continue;
     }
     ordered.push_back(word);
-    if (word.find('=') == std::string::npos && option->get_expected_min() > 0 && i + 1 < args.size())
-      ordered.push_back(args[++i]);
+    const bool valueAttached = longName ? word.find('=') != std::string::npos : word.size() > 2;
+    if (!valueAttached && option->get_expected_min() > 0 && i + 1 < args.size()) ordered.push_back(args[++i]);
   }
   ordered.push_back("--");
   ordered.insert(ordered.end(), positionals.begin(), positionals.end());

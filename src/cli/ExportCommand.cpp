@@ -1,5 +1,6 @@
 // dribble export: team files or whole data folders as JSON documents (one
 // per team file, importable again) or as one CSV table of players.
+#include <cctype>
 #include <filesystem>
 #include <set>
 #include <sstream>
