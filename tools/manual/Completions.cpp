@@ -93,16 +93,15 @@ std::string BashCompletion(const ProgramDoc& program) {
 
 std::string ZshCompletion(const ProgramDoc& program) {
   const auto describe = [](const std::string& text) { return Escaped(text, "[]:\\"); };
-  const auto optionSpec = [&](const OptionDoc& option) {
+  // An option as _arguments takes it: names, [description], :value:action.
+  const auto optionWords = [&](const OptionDoc& option) {
     std::string action;
     if (!option.value.empty())
       action = ":" + describe(option.value) + ":" +
                (option.choices.empty() ? (option.pathValue ? "_files" : " ") : "(" + Joined(option.choices) + ")");
-    std::string spec;
     if (option.names.size() == 1) return SingleQuoted(option.names[0] + "[" + describe(option.help) + "]" + action);
-    spec = SingleQuoted("(" + Joined(option.names) + ")") + "{" + Joined(option.names, ",") + "}" +
+    return SingleQuoted("(" + Joined(option.names) + ")") + "{" + Joined(option.names, ",") + "}" +
            SingleQuoted("[" + describe(option.help) + "]" + action);
-    return spec;
   };
   std::ostringstream script;
   script << "#compdef " << program.name << "\n"
@@ -126,7 +125,7 @@ std::string ZshCompletion(const ProgramDoc& program) {
          << "case $command in\n";
   for (const CommandDoc& command : program.commands) {
     script << "  " << command.name << ")\n    _arguments -s";
-    for (const OptionDoc& option : command.options) script << " \\\n      " << optionSpec(option);
+    for (const OptionDoc& option : command.options) script << " \\\n      " << optionWords(option);
     std::size_t position = 1;
     for (const ArgumentDoc& argument : command.arguments) {
       const std::string action = argument.isPath ? "_files" : " ";
