@@ -74,6 +74,7 @@ CommandLine::CommandLine()
       "export", "Team files or data folders as JSON (importable again, byte for byte) or as CSV (a player a row)");
   exportCommand_->add_option("PATH", export_.paths, kPaths)->required();
   exportCommand_->add_option("--format", export_.format, "json or csv")
+      ->type_name("FORMAT")
       ->capture_default_str()
       ->check(CLI::IsMember({"json", "csv"}));
   exportCommand_->add_option("-o,--output", export_.output,
