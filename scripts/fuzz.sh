@@ -2,7 +2,8 @@
 # Builds the fuzz targets with clang and runs each for SECONDS (default 60),
 # starting from its seed corpus. New inputs that reach new code are kept in
 # build-fuzz/corpus/<name>/; a crash or broken property stops that target and
-# its input is written to build-fuzz/findings/<name>/.
+# its input is written to build-fuzz/findings/<name>/. A target with a
+# dictionary fuzz/<name>.dict is given it (-dict).
 #   scripts/fuzz.sh [SECONDS] [TARGET...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -27,8 +28,10 @@ failed=()
 for name in "${targets[@]}"; do
   mkdir -p "$build/corpus/$name" "$build/findings/$name"
   echo "== $name: $seconds s"
+  dictionary=()
+  if [ -f "fuzz/$name.dict" ]; then dictionary=(-dict="fuzz/$name.dict"); fi
   if ! "$build/fuzz/fuzz_$name" -max_total_time="$seconds" -print_final_stats=1 -max_len=65536 -timeout=10 \
-      -rss_limit_mb=2048 -artifact_prefix="$build/findings/$name/" "$build/corpus/$name" "fuzz/corpus/$name"; then
+      "${dictionary[@]}" -rss_limit_mb=2048 -artifact_prefix="$build/findings/$name/" "$build/corpus/$name" "fuzz/corpus/$name"; then
     failed+=("$name")
   fi
 done

@@ -13,6 +13,7 @@ PACKAGES=(
   libbenchmark-dev                              # benchmarks
   xvfb xauth                                    # a virtual screen for screenshots
   desktop-file-utils appstream file dpkg-dev    # the installation test and the Debian package
+  jq man-db bash-completion zsh fish            # the command-line tools' pipes, manual pages and completions
 )
 
 missing=()

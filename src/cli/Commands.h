@@ -2,23 +2,27 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Console.h"
 #include "text/CodePage.h"
 
 namespace drib::cli {
 
-// Each command returns its exit code.
+// Each command returns its exit code. Paths are team files, data folders or
+// "-" for standard input; an output of "-" is standard output.
 struct ListOptions {
-  std::string path;
+  std::vector<std::string> paths;
+  bool json = false;
   int codePage = kDefaultCodePageNumber;
 };
 int RunList(const ListOptions& options, Console& console);
 
 struct ExportOptions {
-  std::string path;
+  std::vector<std::string> paths;
   std::string format = "json";  // or "csv"
   std::string output;           // empty: standard output
+  bool force = false;           // replace a file of another kind
   int codePage = kDefaultCodePageNumber;
 };
 int RunExport(const ExportOptions& options, Console& console);
@@ -26,20 +30,23 @@ int RunExport(const ExportOptions& options, Console& console);
 struct ImportOptions {
   std::string input;
   std::string output;
+  bool force = false;
 };
 int RunImport(const ImportOptions& options, Console& console);
 
 struct FindOptions {
-  std::string folder;
+  std::vector<std::string> paths;
   std::string text;
   std::string nationality;  // a code, empty for any
   std::string position;     // a label, empty for any
+  bool json = false;
   int codePage = kDefaultCodePageNumber;
 };
 int RunFind(const FindOptions& options, Console& console);
 
 struct CheckOptions {
-  std::string path;
+  std::vector<std::string> paths;
+  bool json = false;
   int codePage = kDefaultCodePageNumber;
 };
 int RunCheck(const CheckOptions& options, Console& console);
@@ -47,6 +54,7 @@ int RunCheck(const CheckOptions& options, Console& console);
 struct DiffOptions {
   std::string before;
   std::string after;
+  bool json = false;
   int codePage = kDefaultCodePageNumber;
 };
 int RunDiff(const DiffOptions& options, Console& console);

@@ -17,6 +17,11 @@ void Console::Error(const std::string& path, const std::string& reason) {
   std::cerr << "dribble: " << path << ": " << reason << "\n";
 }
 
+void Console::Usage(const std::string& message) {
+  EndProgress();
+  std::cerr << "dribble: " << message << "\n";
+}
+
 void Console::Progress(const std::string& action, std::size_t index, std::size_t total,
                        const std::string& fileName) {
   if (!terminal_) return;

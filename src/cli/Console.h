@@ -23,6 +23,8 @@ class Console {
   std::ostream& out() { return std::cout; }
   void Error(const std::string& path, const std::string& reason);
   void Error(const IoError& error) { Error(error.path, error.reason); }
+  // Wrong usage: "dribble: " and the message.
+  void Usage(const std::string& message);
 
   // "Exporting TEAM.008 (3 of 65)" while the file at `index` is worked on,
   // on one line rewritten in place; EndProgress clears it.

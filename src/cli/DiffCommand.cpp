@@ -3,23 +3,46 @@
 
 #include "Commands.h"
 #include "Inputs.h"
+#include "JsonLines.h"
 #include "folder/FolderDiff.h"
 
 namespace drib::cli {
+namespace {
+
+// A value of a change as JSON: none for "(none)", the value itself where its
+// short form is JSON, else the short form as text.
+exchange::Json ValueJson(const std::string& value) {
+  if (value == "(none)") return nullptr;
+  exchange::Json parsed = exchange::Json::parse(value, nullptr, false);
+  return parsed.is_discarded() ? exchange::Json(value) : parsed;
+}
+
+}  // namespace
 
 int RunDiff(const DiffOptions& options, Console& console) {
+  if (NamesStandardInputTwice({options.before, options.after}))
+    return console.Error("-", "standard input can be read only once"), kExitUsage;
   std::error_code ec;
   const bool folders = std::filesystem::is_directory(options.before, ec);
   if (folders != std::filesystem::is_directory(options.after, ec))
     return console.Error(options.after, "compare a file with a file, or a folder with a folder"), kExitUsage;
-  const TeamFiles before = LoadTeamFiles(options.before, console, "Reading");
-  const TeamFiles after = LoadTeamFiles(options.after, console, "Reading");
+  const TeamFiles before = LoadTeamFiles({options.before}, console, "Reading");
+  const TeamFiles after = LoadTeamFiles({options.after}, console, "Reading");
+  if (before.nothing || after.nothing) return kExitUsage;
   if (!folders && (!before.complete || !after.complete)) return kExitFindings;
 
   const std::vector<folder::FileChange> changes =
       folders ? folder::DiffFolders(before.files, after.files, options.codePage)
               : folder::DiffFiles(before.files[0], after.files[0], options.codePage);
   for (const folder::FileChange& change : changes) {
+    if (options.json) {
+      exchange::Json line = {{"file", change.fileName},
+                             {"path", change.change.path},
+                             {"before", ValueJson(change.change.before)},
+                             {"after", ValueJson(change.change.after)}};
+      WriteJsonLine(console, line);
+      continue;
+    }
     if (folders) console.out() << change.fileName << ": ";
     if (!change.change.path.empty()) console.out() << change.change.path << ": ";
     console.out() << change.change.before << " -> " << change.change.after << "\n";

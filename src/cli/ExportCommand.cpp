@@ -1,40 +1,37 @@
-// dribble export: a team file or a whole data folder as JSON documents (one
+// dribble export: team files or whole data folders as JSON documents (one
 // per team file, importable again) or as one CSV table of players.
+#include <cctype>
 #include <filesystem>
+#include <set>
 #include <sstream>
 
 #include "Commands.h"
-#include "Describe.h"
 #include "Inputs.h"
-#include "common/FileIO.h"
+#include "Outputs.h"
 #include "exchange/PlayerCsv.h"
 #include "exchange/TeamFileJson.h"
+#include "folder/TeamFolder.h"
 
 namespace drib::cli {
 namespace {
 
-std::string JsonText(const folder::FolderFile& file, int codePage) {
-  return exchange::ExportTeamFile(file.image, codePage).dump(2) + "\n";
+Bytes JsonBytes(const folder::FolderFile& file, int codePage) {
+  const std::string text = exchange::ExportTeamFile(file.image, codePage).dump(2) + "\n";
+  return Bytes(text.begin(), text.end());
 }
 
-// To the file named, replaced whole, or to standard output.
-bool Deliver(const std::string& text, const std::string& output, Console& console) {
-  if (output.empty()) {
-    console.out() << text << std::flush;
-    return true;
-  }
-  if (auto error = WriteFileAtomically(output, Bytes(text.begin(), text.end()))) {
-    console.Error(*error);
-    return false;
-  }
-  return true;
+std::string UpperCase(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
 }
 
-std::string PathOf(const std::string& folder, const folder::FolderFile& file) {
-  return (std::filesystem::path(folder) / file.fileName).string();
-}
-
+// Several files go to a folder, one TEAM.nnn.json each; two files of the
+// same name (from two folders) would write one document over the other.
 int ExportJsonFolder(const ExportOptions& options, const TeamFiles& loaded, Console& console) {
+  std::set<std::string> names;
+  for (const folder::FolderFile& file : loaded.files)
+    if (!file.packed && !names.insert(UpperCase(file.fileName)).second)
+      return console.Error(file.fileName, "is named by two of the paths; export them to two folders"), kExitUsage;
   std::error_code ec;
   std::filesystem::create_directories(options.output, ec);
   if (ec || !std::filesystem::is_directory(options.output, ec))
@@ -44,50 +41,66 @@ int ExportJsonFolder(const ExportOptions& options, const TeamFiles& loaded, Cons
     const folder::FolderFile& file = loaded.files[i];
     console.Progress("Exporting", i, loaded.files.size(), file.fileName);
     if (file.packed) {
-      ReportPacked(file, console, PathOf(options.path, file));
+      ReportPacked(file, console, loaded.paths[i]);
       complete = false;
       continue;
     }
     const std::string target = (std::filesystem::path(options.output) / (file.fileName + ".json")).string();
-    complete = Deliver(JsonText(file, options.codePage), target, console) && complete;
+    if (auto refused = ReplacementRefused(target, Written::kDocument); refused && !options.force) {
+      console.EndProgress();
+      console.Error(target, *refused);
+      complete = false;
+      continue;
+    }
+    complete = WriteOutput(target, JsonBytes(file, options.codePage), console) && complete;
   }
   console.EndProgress();
   return complete ? kExitOk : kExitFindings;
 }
 
-int ExportCsv(const ExportOptions& options, const TeamFiles& loaded, Console& console) {
+int ExportCsv(const ExportOptions& options, const TeamFiles& loaded, const std::string& output, Console& console) {
   std::ostringstream table;
   exchange::WritePlayerCsvHeader(table);
   bool complete = loaded.complete;
-  for (const folder::FolderFile& file : loaded.files) {
+  for (std::size_t i = 0; i < loaded.files.size(); ++i) {
+    const folder::FolderFile& file = loaded.files[i];
     if (file.packed) {
-      ReportPacked(file, console, loaded.isFolder ? PathOf(options.path, file) : options.path);
+      ReportPacked(file, console, loaded.paths[i]);
       complete = false;
       continue;
     }
     exchange::WritePlayerCsvRows(table, file.fileName, file.country, file.teams, options.codePage);
   }
-  if (!loaded.isFolder && !complete) return kExitFindings;
-  return Deliver(table.str(), options.output, console) && complete ? kExitOk : kExitFindings;
+  if (!loaded.anyFolder && !complete) return kExitFindings;
+  const std::string text = table.str();
+  return WriteOutput(output, Bytes(text.begin(), text.end()), console) && complete ? kExitOk : kExitFindings;
 }
 
 }  // namespace
 
 int RunExport(const ExportOptions& options, Console& console) {
-  std::error_code ec;
-  if (!options.output.empty() && std::filesystem::equivalent(options.output, options.path, ec))
-    return console.Error(options.output, "is what is being exported; name another file with -o"), kExitUsage;
-  const TeamFiles loaded = LoadTeamFiles(options.path, console, "Reading");
-  if (!loaded.isFolder && !loaded.complete) return kExitFindings;
-  if (options.format == "csv") return ExportCsv(options, loaded, console);
-  if (loaded.isFolder) {
-    if (options.output.empty())
-      return console.Error(options.path, "a folder exports to a folder of JSON files: name it with -o"), kExitUsage;
-    return ExportJsonFolder(options, loaded, console);
+  const std::string output = options.output.empty() ? "-" : options.output;
+  const bool toFolder = options.format == "json" && (options.paths.size() > 1 || [&] {
+                          std::error_code ec;
+                          return std::filesystem::is_directory(options.paths[0], ec);
+                        }());
+  if (toFolder && IsStandardStream(output))
+    return console.Error(options.paths[0], "several team files export to a folder of JSON files: name it with -o"),
+           kExitUsage;
+  const TeamFiles loaded = LoadTeamFiles(options.paths, console, "Reading");
+  if (loaded.nothing) return kExitUsage;
+  if (IsOneOf(output, loaded.paths))
+    return console.Error(output, "is what is being exported; name another file with -o"), kExitUsage;
+  if (!toFolder) {
+    if (auto refused = ReplacementRefused(output, Written::kDocument); refused && !options.force)
+      return console.Error(output, *refused), kExitUsage;
   }
+  if (!loaded.anyFolder && !loaded.complete) return kExitFindings;
+  if (options.format == "csv") return ExportCsv(options, loaded, output, console);
+  if (toFolder) return ExportJsonFolder(options, loaded, console);
   const folder::FolderFile& file = loaded.files[0];
-  if (file.packed) return ReportPacked(file, console, options.path), kExitFindings;
-  return Deliver(JsonText(file, options.codePage), options.output, console) ? kExitOk : kExitFindings;
+  if (file.packed) return ReportPacked(file, console, loaded.paths[0]), kExitFindings;
+  return WriteOutput(output, JsonBytes(file, options.codePage), console) ? kExitOk : kExitFindings;
 }
 
 }  // namespace drib::cli

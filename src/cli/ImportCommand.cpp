@@ -1,7 +1,8 @@
 // dribble import: a team file from its exported document, checked whole
 // before anything is written.
 #include "Commands.h"
-#include "common/FileIO.h"
+#include "Inputs.h"
+#include "Outputs.h"
 #include "exchange/TeamFileJson.h"
 
 namespace drib::cli {
@@ -10,7 +11,11 @@ constexpr std::size_t kProblemsShown = 50;
 }
 
 int RunImport(const ImportOptions& options, Console& console) {
-  Expected<Bytes> text = ReadWholeFile(options.input);
+  if (IsOneOf(options.output, {options.input}))
+    return console.Error(options.output, "is what is being imported; name another file with -o"), kExitUsage;
+  if (auto refused = ReplacementRefused(options.output, Written::kTeamFile); refused && !options.force)
+    return console.Error(options.output, *refused), kExitUsage;
+  Expected<Bytes> text = ReadInput(options.input);
   if (!text) return console.Error(text.error()), kExitFindings;
   const exchange::TeamFileImport imported =
       exchange::ImportTeamFileText(std::string_view(reinterpret_cast<const char*>(text.value().data()),
@@ -23,11 +28,10 @@ int RunImport(const ImportOptions& options, Console& console) {
     if (imported.problems.size() > kProblemsShown)
       console.Error(options.input, "and " + std::to_string(imported.problems.size() - kProblemsShown) +
                                        " more problems");
-    console.Error(options.output, "not written");
+    console.Error(IsStandardStream(options.output) ? "standard output" : options.output, "not written");
     return kExitFindings;
   }
-  if (auto error = WriteFileAtomically(options.output, imported.image)) return console.Error(*error), kExitFindings;
-  return kExitOk;
+  return WriteOutput(options.output, imported.image, console) ? kExitOk : kExitFindings;
 }
 
 }  // namespace drib::cli

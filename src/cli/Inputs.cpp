@@ -1,21 +1,38 @@
 #include "Inputs.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
+#include <utility>
+
+#include "common/FileIO.h"
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
 
 namespace drib::cli {
+namespace fs = std::filesystem;
 
-TeamFiles LoadTeamFiles(const std::string& path, Console& console, const std::string& action) {
-  TeamFiles loaded;
-  std::error_code ec;
-  if (!std::filesystem::is_directory(path, ec)) {
-    Expected<folder::FolderFile> file = folder::ReadFolderFile(path);
-    if (file)
-      loaded.files.push_back(std::move(file).value());
-    else
-      console.Error(file.error()), loaded.complete = false;
-    return loaded;
-  }
-  loaded.isFolder = true;
+bool IsStandardStream(const std::string& path) { return path == "-"; }
+
+bool NamesStandardInputTwice(const std::vector<std::string>& paths) {
+  return std::count_if(paths.begin(), paths.end(), IsStandardStream) > 1;
+}
+
+Expected<Bytes> ReadInput(const std::string& path) {
+  if (!IsStandardStream(path)) return ReadFileOrPipe(path);
+#ifdef _WIN32
+  _setmode(_fileno(stdin), _O_BINARY);
+#endif
+  return ReadWholeStream(stdin, "standard input");
+}
+
+namespace {
+
+void LoadFolder(const std::string& path, TeamFiles& loaded, Console& console, const std::string& action) {
+  loaded.anyFolder = true;
   Expected<folder::FolderScan> scan =
       folder::ScanTeamFolder(path, [&](std::size_t done, std::size_t total, const std::string& name) {
         if (done < total) console.Progress(action, done, total, name);  // not the call that ends the scan
@@ -24,12 +41,56 @@ TeamFiles LoadTeamFiles(const std::string& path, Console& console, const std::st
   if (!scan) {
     console.Error(scan.error());
     loaded.complete = false;
-    return loaded;
+    return;
   }
   for (const IoError& error : scan.value().errors) console.Error(error);
-  loaded.complete = scan.value().errors.empty();
-  loaded.files = std::move(scan.value().files);
+  loaded.complete = loaded.complete && scan.value().errors.empty();
+  if (scan.value().files.empty() && scan.value().errors.empty()) {
+    console.Error(path, "holds no team file (TEAM.nnn)");
+    loaded.nothing = true;
+  }
+  for (folder::FolderFile& file : scan.value().files) {
+    loaded.paths.push_back((fs::path(path) / file.fileName).string());
+    loaded.files.push_back(std::move(file));
+  }
+}
+
+}  // namespace
+
+TeamFiles LoadTeamFiles(const std::vector<std::string>& paths, Console& console, const std::string& action) {
+  TeamFiles loaded;
+  bool standardInputRead = false;
+  for (const std::string& path : paths) {
+    std::error_code ec;
+    if (IsStandardStream(path) && std::exchange(standardInputRead, true)) {
+      console.Error(path, "standard input can be read only once");
+      loaded.nothing = true;
+      continue;
+    }
+    if (!IsStandardStream(path) && fs::is_directory(path, ec)) {
+      LoadFolder(path, loaded, console, action);
+      continue;
+    }
+    if (!IsStandardStream(path) && !fs::exists(path, ec)) {
+      console.Error(path, "No such file or directory");
+      loaded.nothing = true;
+      continue;
+    }
+    Expected<Bytes> bytes = ReadInput(path);
+    if (!bytes) {
+      console.Error(bytes.error());
+      loaded.complete = false;
+      continue;
+    }
+    loaded.files.push_back(folder::MakeFolderFile(fs::path(path).filename().string(), std::move(bytes).value()));
+    loaded.paths.push_back(path);
+  }
   return loaded;
+}
+
+int ExitCodeOf(const TeamFiles& loaded, bool clean) {
+  if (loaded.nothing) return kExitUsage;
+  return clean && loaded.complete ? kExitOk : kExitFindings;
 }
 
 void ReportPacked(const folder::FolderFile& file, Console& console, const std::string& path) {

@@ -4,19 +4,39 @@
 #include <vector>
 
 #include "Console.h"
+#include "common/Bytes.h"
+#include "common/Expected.h"
 #include "folder/TeamFolder.h"
 
 namespace drib::cli {
 
-// The team files a command works on: the one file PATH names, or every
-// team file of the folder PATH names. Files that cannot be read are reported
-// on the console and left out.
+// "-" stands for standard input where a file is read and for standard output
+// where one is written.
+bool IsStandardStream(const std::string& path);
+
+// Whether "-" is named more than once: standard input can be read only once.
+bool NamesStandardInputTwice(const std::vector<std::string>& paths);
+
+// The bytes of an input: standard input for "-", a regular file, or a named
+// pipe read as a stream, within the same size limit as files.
+Expected<Bytes> ReadInput(const std::string& path);
+
+// The team files a command works on: each team file a path names (also "-"
+// or a pipe), and every team file of each folder a path names, in the order
+// of the paths. Files that cannot be read are reported on the console and
+// left out.
 struct TeamFiles {
-  bool isFolder = false;
-  bool complete = true;  // false when something could not be read
+  bool complete = true;    // false when something could not be read
+  bool anyFolder = false;  // a path named a folder
+  bool nothing = false;    // a path named nothing, or a folder without team files: wrong usage
   std::vector<folder::FolderFile> files;
+  std::vector<std::string> paths;  // of each file, as named or as found in its folder
 };
-TeamFiles LoadTeamFiles(const std::string& path, Console& console, const std::string& action);
+TeamFiles LoadTeamFiles(const std::vector<std::string>& paths, Console& console, const std::string& action);
+
+// The exit code for work on loaded files: wrong usage when a path held no
+// team file, else `found` (findings, differences, a failure) or `complete`.
+int ExitCodeOf(const TeamFiles& loaded, bool clean);
 
 // Reports a packed file that a command cannot read.
 void ReportPacked(const folder::FolderFile& file, Console& console, const std::string& path);

@@ -23,14 +23,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kUsage =
-    "Usage: pp u PATTERN|FILE...   unpack the RNC-packed files among them\n"
-    "       pp p PATTERN|FILE...   pack them again in RNC method 1\n"
-    "A PATTERN picks files of the working folder, or of the folder it starts with:\n"
-    "* stands for any characters, ? for any one, and *.* takes every file.\n"
-    "With p, a PATTERN packs only the files pp has unpacked there; a FILE named is\n"
-    "packed whatever pp did with it.\n";
-
 // The largest packed file `pp u` reads: far above what a packed file of the
 // largest size `pp p` packs can be.
 constexpr std::size_t kMaxPackedFileSize = 2 * kRncMaxUnpackedSize;
@@ -260,7 +252,12 @@ int RunPacker(const std::vector<std::string>& args, std::ostream& out, std::ostr
               const std::filesystem::path& ownExecutable) {
   const std::optional<Mode> mode = args.empty() ? std::nullopt : ModeOf(args[0]);
   if (!mode || args.size() < 2) {
-    err << kUsage;
+    const bool option = !args.empty() && args[0].size() > 1 && args[0][0] == '-';
+    err << "pp: "
+        << (option ? "unknown option " + args[0]
+            : mode ? "name the files to " + std::string(*mode == Mode::kUnpack ? "unpack" : "pack")
+                   : "give a command, u (unpack) or p (pack), and the files")
+        << "; see pp --help\n";
     return kExitUsage;
   }
   std::error_code ec;

@@ -1,10 +1,12 @@
 // pp: unpacks and packs the RNC-packed files of the Amiga edition's data folder.
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "PackerCommand.h"
+#include "PackerUsage.h"
 
 namespace {
 
@@ -21,6 +23,14 @@ std::filesystem::path OwnExecutable(const char* argv0) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::vector<std::string> args(argv + 1, argv + argc);
+  const std::vector<std::string> args(argv + std::min(argc, 1), argv + argc);
+  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+    std::cout << drib::pp::PackerUsage();
+    return drib::pp::kExitDone;
+  }
+  if (args.size() == 1 && args[0] == "--version") {
+    std::cout << "pp " << DRIB_VERSION << "\n";
+    return drib::pp::kExitDone;
+  }
   return drib::pp::RunPacker(args, std::cout, std::cerr, OwnExecutable(argc > 0 ? argv[0] : nullptr));
 }

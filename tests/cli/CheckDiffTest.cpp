@@ -29,6 +29,10 @@ TEST(CheckCommand, ReportsOneOfEachOddity) {
   team.setLineup(3, team.lineup(4));
   team.players[4].setNationality(153);
   team.players[6].setValueIndex(50);
+  team.players[7].setSkill(Skill::PA, 100);
+  team.players[8].setShirtNumber(120);
+  team.players[9].bytes[PlayerRecord::Offset::playerName + 20] = 'X';  // after the name's zero
+  team.head[TeamRecord::Offset::coachName + 23] = 'Y';
   WriteBytes(data / "TEAM.003", ImageOf(odd));
   TeamFile twin = PlainTeamFile(4, 1);
   twin.teams[0].setTeamName("TWIN");
@@ -44,12 +48,19 @@ TEST(CheckCommand, ReportsOneOfEachOddity) {
                                 "TEAM.003 team 1 \"ODD ONE\": division 5 is above 4",
                                 "TEAM.003 team 1 \"ODD ONE\": homeShirtStyle 4 is above 3",
                                 "TEAM.003 team 1 \"ODD ONE\": awaySocksColor 10 is above 9",
+                                "TEAM.003 team 1 \"ODD ONE\": coachName holds bytes after its first zero, which "
+                                "the editor clears",
                                 "TEAM.003 team 1 \"ODD ONE\": lineup is not a permutation of 0..15",
                                 "TEAM.003 team 1 \"ODD ONE\" player 4 \"P1-4\": nationality 153 is above 152",
                                 "TEAM.003 team 1 \"ODD ONE\" player 6 \"P1-6\": valueIndex 50 is above 49",
+                                "TEAM.003 team 1 \"ODD ONE\" player 7 \"P1-7\": skills.PA 100 is above 15",
+                                "TEAM.003 team 1 \"ODD ONE\" player 8 \"P1-8\": shirtNumber 120 has more than the 2 "
+                                "digits the editor's box takes",
+                                "TEAM.003 team 1 \"ODD ONE\" player 9 \"P1-9\": playerName holds bytes after its "
+                                "first zero, which the editor clears",
                                 "TEAM.003 team 1 \"ODD ONE\": generalNumber 301 is also used by TEAM.004 team 0",
                                 "TEAM.004 team 0 \"TWIN\": generalNumber 301 is also used by TEAM.003 team 1",
-                                "11 findings in 5 files.",
+                                "15 findings in 5 files.",
                             }));
 }
 

@@ -16,6 +16,13 @@ ProgramRun RunDribbleWithTerminalErrors(const std::filesystem::path& workingFold
   return RunProgramWithTerminalErrors(DRIB_CLI_EXECUTABLE, workingFolder, args);
 }
 
+ProgramRun RunShell(const std::filesystem::path& workingFolder, const std::string& commandLine) {
+  return RunProgram("/bin/sh", workingFolder,
+                    {"-c", "D=\"$1\"; P=\"$2\"; " + commandLine, "sh", DRIB_CLI_EXECUTABLE, DRIB_PP_EXECUTABLE});
+}
+
+std::string DribbleProgram() { return DRIB_CLI_EXECUTABLE; }
+
 TeamFile PlainTeamFile(int countryNumber, int teamCount) {
   TeamFile file = demo::MakeTeamFile(countryNumber, teamCount, static_cast<std::uint32_t>(countryNumber));
   for (std::size_t t = 0; t < file.teams.size(); ++t)

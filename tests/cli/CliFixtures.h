@@ -17,6 +17,13 @@ ProgramRun RunDribble(const std::filesystem::path& workingFolder, const std::vec
 ProgramRun RunDribbleWithTerminalErrors(const std::filesystem::path& workingFolder,
                                         const std::vector<std::string>& args);
 
+// Runs a shell command line in `workingFolder` with the built dribble
+// program as "$D" and the packer as "$P", so that programs meet through real pipes,
+// FIFOs and globs as a shell makes them.
+ProgramRun RunShell(const std::filesystem::path& workingFolder, const std::string& commandLine);
+// The path of the built dribble program.
+std::string DribbleProgram();
+
 // A clean team file: demo teams whose general numbers are countryNumber x 100
 // + index, whose players are named "P<team>-<row>" and whose every value is
 // one the editor shows.

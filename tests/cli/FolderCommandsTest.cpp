@@ -36,12 +36,46 @@ TEST_F(FindCommand, FindsPlayersAndTeamsInAnyCaseAndListsPackedFiles) {
   EXPECT_EQ(Lines(run.out), (std::vector<std::string>{
                                 "TEAM.008 (ENGLAND) team 0 \"ROYAL NETHERBY A\" player 3 \"ALAN M\xC3\x9CLLER\" GER A",
                                 "TEAM.008 (ENGLAND) team 1 \"M\xC3\x9CLLERSDORF\"",
+                                "team.013 (FRANCE) team 1 \"OAKRIDGE F.C.\" player 9 \"Jo Muller\" FRA M",
                                 "TEAM.046 (BRAZIL) packed, not searched"}));
 
-  // Ü is not U; a name stored in small letters is found by capitals.
+  // U finds Ü as it finds U; a name stored in small letters is found by capitals.
   run = RunDribble(dir_.path(), {"find", "data", "MULLER"});
-  ASSERT_EQ(Lines(run.out).size(), 2u) << run.out;
-  EXPECT_TRUE(Lines(run.out)[0].starts_with("team.013 (FRANCE) team 1 \"")) << run.out;
+  ASSERT_EQ(Lines(run.out).size(), 4u) << run.out;
+  EXPECT_TRUE(Lines(run.out)[0].ends_with("player 3 \"ALAN M\xC3\x9CLLER\" GER A")) << run.out;
+  EXPECT_EQ(Lines(run.out)[1], "TEAM.008 (ENGLAND) team 1 \"M\xC3\x9CLLERSDORF\"");
+  EXPECT_TRUE(Lines(run.out)[2].starts_with("team.013 (FRANCE) team 1 \"")) << run.out;
+  EXPECT_TRUE(Lines(run.out)[2].ends_with("player 9 \"Jo Muller\" FRA M")) << run.out;
+}
+
+TEST_F(FindCommand, FindsAccentedNamesByTheirPlainLetters) {
+  TeamFile file = PlainTeamFile(8, 1);
+  file.teams[0].players[2].setPlayerName("RAUL S\xD8RENSEN");  // Ø
+  file.teams[0].players[7].setPlayerName("REN\xC9 PR\xC9VOST");  // É
+  file.teams[0].setTeamName("\xC7" "ELIK SPOR");                  // Ç
+  WriteBytes(dir_ / "TEAM.008", ImageOf(file));
+  const struct {
+    std::string text;
+    std::string hit;
+  } cases[] = {
+      {"sor", "player 2 \"RAUL S\xC3\x98RENSEN\""},
+      {"SOREN", "player 2 \"RAUL S\xC3\x98RENSEN\""},
+      {"rene", "player 7 \"REN\xC3\x89 PR\xC3\x89VOST\""},
+      {"pr\xC3\xA8vost", "player 7 \"REN\xC3\x89 PR\xC3\x89VOST\""},  // è finds É
+      {"celik", "team 0 \"\xC3\x87" "ELIK SPOR\""},
+  };
+  for (const auto& c : cases) {
+    const ProgramRun run = RunDribble(dir_.path(), {"find", "TEAM.008", c.text});
+    EXPECT_EQ(run.status, 0) << c.text;
+    ASSERT_EQ(Lines(run.out).size(), 1u) << c.text << "\n" << run.out;
+    EXPECT_NE(Lines(run.out)[0].find(c.hit), std::string::npos) << run.out;
+  }
+}
+
+TEST_F(FindCommand, SearchesTeamFilesAndFoldersTogether) {
+  const ProgramRun run = RunDribble(dir_.path(), {"find", "data/TEAM.008", "data/team.013", "muller", "--pos", "M"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  ASSERT_EQ(Lines(run.out).size(), 1u) << run.out;
   EXPECT_TRUE(Lines(run.out)[0].ends_with("player 9 \"Jo Muller\" FRA M")) << run.out;
 }
 
@@ -65,8 +99,7 @@ TEST_F(FindCommand, FiltersByNationalityAndPosition) {
 
 TEST_F(FindCommand, UnknownFilterIsAUsageError) {
   for (const auto& args : std::vector<std::vector<std::string>>{{"find", "data", "x", "--nat", "XX"},
-                                                                 {"find", "data", "x", "--pos", "GK"},
-                                                                 {"find", "data/TEAM.008", "x"}}) {
+                                                                 {"find", "data", "x", "--pos", "GK"}}) {
     const ProgramRun run = RunDribble(dir_.path(), args);
     EXPECT_EQ(run.status, 2) << args[3 % args.size()];
     EXPECT_TRUE(run.out.empty());

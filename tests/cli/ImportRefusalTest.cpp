@@ -93,14 +93,14 @@ TEST_F(ImportRefusal, EachBadInputIsNamedByItsFieldAndNothingIsWritten) {
     Json document = good_;
     bad.spoil(document);
     WriteText(dir_ / "bad.json", document.dump(2));
-    WriteBytes(dir_ / "TEAM.new", existing);
+    WriteBytes(dir_ / "TEAM.100", existing);
 
-    const ProgramRun run = RunDribble(dir_.path(), {"import", "bad.json", "-o", "TEAM.new"});
+    const ProgramRun run = RunDribble(dir_.path(), {"import", "bad.json", "-o", "TEAM.100"});
     EXPECT_EQ(run.status, 1) << bad.what;
     EXPECT_NE(run.err.find(std::string("bad.json: ") + bad.path + ": "), std::string::npos)
         << bad.what << "\n" << run.err;
     EXPECT_NE(run.err.find(bad.reason), std::string::npos) << bad.what << "\n" << run.err;
-    EXPECT_EQ(ReadBytes(dir_ / "TEAM.new"), existing) << bad.what;
+    EXPECT_EQ(ReadBytes(dir_ / "TEAM.100"), existing) << bad.what;
   }
 }
 
@@ -109,43 +109,87 @@ TEST_F(ImportRefusal, EveryProblemOfADocumentIsListed) {
   Player(document, 0, 0)["skills"]["FI"] = 99;
   Player(document, 3, 15)["valueIndex"] = 300;
   WriteText(dir_ / "bad.json", document.dump());
-  const ProgramRun run = RunDribble(dir_.path(), {"import", "bad.json", "-o", "TEAM.new"});
+  const ProgramRun run = RunDribble(dir_.path(), {"import", "bad.json", "-o", "TEAM.100"});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(Lines(run.err), (std::vector<std::string>{
                                 "dribble: bad.json: teams[0].players[0].skills.FI: 99 is outside 0..15",
                                 "dribble: bad.json: teams[3].players[15].valueIndex: 300 is outside 0..255",
-                                "dribble: TEAM.new: not written"}));
-  EXPECT_FALSE(std::filesystem::exists(dir_ / "TEAM.new"));
+                                "dribble: TEAM.100: not written"}));
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "TEAM.100"));
 }
 
 TEST_F(ImportRefusal, TextThatIsNotJsonOrNotThereIsRefused) {
   WriteText(dir_ / "cut.json", good_.dump().substr(0, 500));
-  ProgramRun run = RunDribble(dir_.path(), {"import", "cut.json", "-o", "TEAM.new"});
+  ProgramRun run = RunDribble(dir_.path(), {"import", "cut.json", "-o", "TEAM.100"});
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.err.find("cut.json: is not JSON: parse error"), std::string::npos) << run.err;
-  EXPECT_FALSE(std::filesystem::exists(dir_ / "TEAM.new"));
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "TEAM.100"));
 
   // A field named twice: either value could be the one meant.
   std::string twice = good_.dump();
   twice.replace(twice.find("\"VE\":"), 0, "\"VE\":3,");
   WriteText(dir_ / "twice.json", twice);
-  run = RunDribble(dir_.path(), {"import", "twice.json", "-o", "TEAM.new"});
+  run = RunDribble(dir_.path(), {"import", "twice.json", "-o", "TEAM.100"});
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.err.find("twice.json: the field \"VE\" is given twice in one object"), std::string::npos) << run.err;
-  EXPECT_FALSE(std::filesystem::exists(dir_ / "TEAM.new"));
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "TEAM.100"));
 
-  run = RunDribble(dir_.path(), {"import", "missing.json", "-o", "TEAM.new"});
+  run = RunDribble(dir_.path(), {"import", "missing.json", "-o", "TEAM.100"});
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.err.find("missing.json: No such file or directory"), std::string::npos) << run.err;
 }
 
-TEST_F(ImportRefusal, ReadOnlyTargetIsReportedAndKept) {
-  WriteBytes(dir_ / "TEAM.ro", {9, 9});
-  std::filesystem::permissions(dir_ / "TEAM.ro", std::filesystem::perms::owner_read);
-  const ProgramRun run = RunDribble(dir_.path(), {"import", "good.json", "-o", "TEAM.ro"});
+// Numbers JSON allows but a double cannot hold, anywhere in a document.
+TEST_F(ImportRefusal, NumbersBeyondADoubleAreRefusedAtTheirField) {
+  std::string unknownKey = good_.dump();
+  unknownKey.insert(unknownKey.size() - 1, ",\"extra\":1e999");
+  std::string deep = good_.dump();
+  const std::size_t skill = deep.find("\"VE\":", deep.find("\"players\"")) + 5;
+  deep.replace(skill, deep.find_first_of(",}", skill) - skill, "1" + std::string(400, '0'));
+  const struct {
+    std::string text;
+    std::string message;
+  } cases[] = {
+      {"{\"version\": 1e400}", "bad.json: version: cannot be read: number overflow"},
+      {"{\"version\": -1e400}", "bad.json: version: cannot be read: number overflow"},
+      {"[1" + std::string(400, '0') + "]", "bad.json: [0]: cannot be read: number overflow"},
+      {unknownKey, "bad.json: extra: cannot be read: number overflow"},
+      {deep, "bad.json: teams[0].players[0].skills.VE: cannot be read: number overflow"},
+  };
+  for (const auto& c : cases) {
+    WriteText(dir_ / "bad.json", c.text);
+    const ProgramRun run = RunDribble(dir_.path(), {"import", "bad.json", "-o", "TEAM.100"});
+    EXPECT_EQ(run.status, 1) << c.message;
+    EXPECT_TRUE(run.err.starts_with("dribble: " + c.message)) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "TEAM.100"));
+  }
+}
+
+TEST_F(ImportRefusal, ADocumentForATeamFileTooBigForTheEditorIsRefused) {
+  Json document = good_;
+  document["trailer"] = std::string(2 * (TeamFile::kMaxFileSize - ImageOf(PlainTeamFile(8, 4)).size() + 1), 'A');
+  WriteText(dir_ / "big.json", document.dump());
+  ProgramRun run = RunDribble(dir_.path(), {"import", "big.json", "-o", "TEAM.100"});
   EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.err.find("TEAM.ro"), std::string::npos) << run.err;
-  EXPECT_EQ(ReadBytes(dir_ / "TEAM.ro"), (Bytes{9, 9}));
+  EXPECT_TRUE(run.err.starts_with("dribble: big.json: trailer: makes a team file of 174423 bytes; the editor "
+                                  "opens team files of at most 174422 bytes"))
+      << run.err;
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "TEAM.100"));
+
+  document["trailer"] = std::string(document["trailer"].get<std::string>().size() - 2, 'A');  // just fits
+  WriteText(dir_ / "big.json", document.dump());
+  run = RunDribble(dir_.path(), {"import", "big.json", "-o", "TEAM.100"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(ReadBytes(dir_ / "TEAM.100").size(), TeamFile::kMaxFileSize);
+}
+
+TEST_F(ImportRefusal, ReadOnlyTargetIsReportedAndKept) {
+  WriteBytes(dir_ / "TEAM.101", {9, 9});
+  std::filesystem::permissions(dir_ / "TEAM.101", std::filesystem::perms::owner_read);
+  const ProgramRun run = RunDribble(dir_.path(), {"import", "good.json", "-o", "TEAM.101"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("TEAM.101"), std::string::npos) << run.err;
+  EXPECT_EQ(ReadBytes(dir_ / "TEAM.101"), (Bytes{9, 9}));
 }
 
 }  // namespace

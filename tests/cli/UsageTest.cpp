@@ -48,16 +48,17 @@ TEST(Usage, FileErrorsNameTheFileAndTheReason) {
   WriteBytes(dir / "TEAM.046", {'R', 'N', 'C', 1, 0, 0});
   const struct {
     std::vector<std::string> args;
+    int status;  // a path that names nothing is wrong usage
     std::string message;
   } cases[] = {
-      {{"list", "TEAM.999"}, "dribble: TEAM.999: No such file or directory"},
-      {{"export", "TEAM.999"}, "dribble: TEAM.999: No such file or directory"},
-      {{"export", "TEAM.046"}, "dribble: TEAM.046: packed (RNC); unpack it first"},
-      {{"list", "TEAM.046"}, "dribble: TEAM.046: packed (RNC)"},
+      {{"list", "TEAM.999"}, 2, "dribble: TEAM.999: No such file or directory"},
+      {{"export", "TEAM.999"}, 2, "dribble: TEAM.999: No such file or directory"},
+      {{"export", "TEAM.046"}, 1, "dribble: TEAM.046: packed (RNC); unpack it first"},
+      {{"list", "TEAM.046"}, 1, "dribble: TEAM.046: packed (RNC)"},
   };
   for (const auto& c : cases) {
     const ProgramRun run = RunDribble(dir.path(), c.args);
-    EXPECT_EQ(run.status, 1) << c.message;
+    EXPECT_EQ(run.status, c.status) << c.message;
     EXPECT_TRUE(run.err.starts_with(c.message)) << run.err;
     EXPECT_TRUE(run.out.empty());
   }

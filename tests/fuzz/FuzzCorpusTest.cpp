@@ -24,6 +24,7 @@ namespace fs = std::filesystem;
   X(league_settings)                 \
   X(cup_list)                        \
   X(team_json)                       \
+  X(json_document)                   \
   X(rnc_pack)
 
 #define DRIB_DECLARE_FUZZ_ENTRY(name) extern "C" int FuzzEntry_##name(const std::uint8_t*, std::size_t);

@@ -60,6 +60,8 @@ class TestFrmFindPlayer : public QObject {
     france.teams[2].players[9].setPlayerName("ZORAN QUIST");
     france.teams[2].players[9].setNationality(12);
     france.teams[2].players[9].setPositionFace(drib::EncodePositionFace(6, 0));
+    france.teams[2].players[4].setPlayerName("REN\xC9 S\xD8RBY");  // É and Ø in the code page
+    france.teams[2].players[4].setNationality(12);
     drib::Bytes image;
     drib::EncodeTeamFile(france, image);
     QVERIFY(!drib::WriteFileAtomically((data_ + "/TEAM.013").toStdString(), image));
@@ -128,6 +130,14 @@ class TestFrmFindPlayer : public QObject {
     QTest::keyClick(Results(), Qt::Key_Return);
     QCOMPARE(List("cmbNTEAMS")->currentText(), QString("FRANCE"));
     QCOMPARE(List("cmbTeams")->currentText(), QString("OAKRIDGE CITY"));
+  }
+
+  void plainLettersFindAccentedNames() {
+    OpenFindPlayer();
+    QTest::keyClicks(SearchBox(), "rene sorb");
+    QCOMPARE(ResultLines().size(), 2);  // the player and the packed file
+    QVERIFY2(ResultLines()[0].startsWith(QString::fromUtf8("REN\xC3\x89 S\xC3\x98RBY | NETHERBY WANDERE | FRANCE | FRA | ")),
+             qPrintable(ResultLines()[0]));
   }
 
   void withoutADataFolderItAsksForOne() {

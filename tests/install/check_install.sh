@@ -29,6 +29,12 @@ cmp -s "$program/kitsO.bmp" "$(dirname "$0")/../../resources/kitsO.bmp" || fail 
 if [ -e "$build/Dribbledesk/dribble" ]; then
   [ -x "$prefix/bin/dribble" ] || fail "the command-line tool is not on the path"
 fi
+# The manual pages and completions (tests/cli/check_manual.sh renders and loads them).
+for file in share/man/man1/dribble.1 share/man/man1/dribble-export.1 share/man/man1/pp.1 \
+    share/bash-completion/completions/dribble share/zsh/vendor-completions/_dribble \
+    share/fish/vendor_completions.d/dribble.fish; do
+  [ -f "$prefix/$file" ] || fail "$file is not installed"
+done
 
 for size in 16 24 32 48 64 128 256; do
   icon="$prefix/share/icons/hicolor/${size}x${size}/apps/dribbledesk.png"

@@ -181,7 +181,8 @@ TEST(Pp, PrintsUsageOnMissingOrWrongArguments) {
   for (const std::vector<std::string>& args : wrong) {
     const PpRun run = RunPp(dir.path(), args);
     EXPECT_NE(run.status, 0) << args.size();
-    EXPECT_TRUE(Mentions(run.err, "Usage: pp u PATTERN|FILE")) << run.err;
+    EXPECT_TRUE(run.err.starts_with("pp: ")) << run.err;
+    EXPECT_TRUE(Mentions(run.err, "see pp --help")) << run.err;
   }
 }
 

@@ -178,6 +178,35 @@ Expected<Bytes> ReadWholeFile(const fs::path& path, std::size_t maxSize) {
   return bytes;
 }
 
+Expected<Bytes> ReadWholeStream(std::FILE* stream, const std::string& name, std::size_t maxSize) {
+  Bytes bytes;
+  constexpr std::size_t kChunk = 64 * 1024;
+  std::size_t got = 0;
+  while (true) {
+    // One byte more than the limit is asked for, to notice a stream that is too long.
+    bytes.resize(std::min(got + kChunk, maxSize + 1));
+    errno = 0;
+    const std::size_t read = std::fread(bytes.data() + got, 1, bytes.size() - got, stream);
+    got += read;
+    if (got > maxSize)
+      return IoError{name, "It is too big: more than " + std::to_string(maxSize) + " bytes, where at most " +
+                               std::to_string(maxSize) + " are expected."};
+    if (read == 0 || std::feof(stream) || std::ferror(stream)) break;
+  }
+  if (std::ferror(stream)) return ErrorFromErrno(name, errno ? errno : EIO);
+  bytes.resize(got);
+  return bytes;
+}
+
+Expected<Bytes> ReadFileOrPipe(const fs::path& path, std::size_t maxSize) {
+  std::error_code ec;
+  if (!fs::is_fifo(fs::status(path, ec))) return ReadWholeFile(path, maxSize);
+  errno = 0;
+  FilePtr pipe(std::fopen(path.string().c_str(), "rb"));
+  if (!pipe) return ErrorFromErrno(path, errno ? errno : ENOENT);
+  return ReadWholeStream(pipe.get(), path.string(), maxSize);
+}
+
 std::optional<IoError> WriteFileAtomically(const fs::path& path, const Bytes& bytes) {
   std::error_code ec;
   fs::path target = path;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -22,6 +24,16 @@ inline constexpr std::size_t kDefaultReadLimit = 64u << 20;
 // Reads the whole file; a file larger than `maxSize` is refused before any of
 // it is read.
 Expected<Bytes> ReadWholeFile(const std::filesystem::path& path, std::size_t maxSize = kDefaultReadLimit);
+
+// Reads a stream that has no size of its own, such as standard input or a
+// pipe, to its end; one that gives more than `maxSize` bytes is refused as
+// soon as it does. `name` names it in an error.
+Expected<Bytes> ReadWholeStream(std::FILE* stream, const std::string& name, std::size_t maxSize = kDefaultReadLimit);
+
+// Reads a regular file as ReadWholeFile does, or a named pipe (FIFO) as a
+// stream to its end, waiting for its writer as a reader of a pipe does.
+// Where a pipe is expected: a command line's input, never a folder's files.
+Expected<Bytes> ReadFileOrPipe(const std::filesystem::path& path, std::size_t maxSize = kDefaultReadLimit);
 
 // Reads at most `count` bytes from the start of the file.
 Expected<Bytes> ReadFileStart(const std::filesystem::path& path, std::size_t count);

@@ -251,6 +251,10 @@ TeamFileImport ImportTeamFile(const Json& document) {
                 Span(image).subspan(TeamFile::RecordOffset(i), TeamRecord::kSize));
   const std::optional<Bytes> trailer = reader.HexBytes(document["trailer"], "trailer", std::nullopt);
   if (trailer) image.insert(image.end(), trailer->begin(), trailer->end());
+  if (image.size() > TeamFile::kMaxFileSize)  // only a trailer can make it so: the teams are at most 255
+    reader.Problem("trailer", "makes a team file of " + std::to_string(image.size()) +
+                                  " bytes; the editor opens team files of at most " +
+                                  std::to_string(TeamFile::kMaxFileSize) + " bytes");
 
   if (document.contains("fileLength")) {
     // A file shorter than its count promises: the bytes it lacks are zeros in the document.
@@ -266,12 +270,64 @@ TeamFileImport ImportTeamFile(const Json& document) {
   return result;
 }
 
+namespace {
+
+// Where the parser stands in a document, as a field path such as
+// "teams[3].players[7].skills.VE", so that a value it cannot take is named.
+class ParsePath {
+ public:
+  void Note(Json::parse_event_t event, const Json& parsed) {
+    switch (event) {
+      case Json::parse_event_t::object_start: levels_.push_back({false, 0, {}}); break;
+      case Json::parse_event_t::array_start: levels_.push_back({true, 0, {}}); break;
+      case Json::parse_event_t::key:
+        if (!levels_.empty()) levels_.back().key = parsed.get_ref<const std::string&>();
+        break;
+      case Json::parse_event_t::object_end:
+      case Json::parse_event_t::array_end:
+        if (!levels_.empty()) levels_.pop_back();
+        ElementDone();
+        break;
+      case Json::parse_event_t::value: ElementDone(); break;
+    }
+  }
+
+  std::string Path() const {
+    std::string path;
+    for (const Level& level : levels_) path = level.array ? Element(path, level.index) : Member(path, level.key);
+    return path;
+  }
+
+ private:
+  struct Level {
+    bool array;
+    std::size_t index;  // of the element being read
+    std::string key;    // of the member being read
+  };
+  void ElementDone() {
+    if (!levels_.empty() && levels_.back().array) ++levels_.back().index;
+  }
+  std::vector<Level> levels_;
+};
+
+// The library's words, not its error number.
+std::string LibraryWords(const Json::exception& error) {
+  std::string reason = error.what();
+  if (const auto bracket = reason.find("] "); reason.starts_with("[json.exception") && bracket != std::string::npos)
+    reason.erase(0, bracket + 2);
+  return reason;
+}
+
+}  // namespace
+
 TeamFileImport ImportTeamFileText(std::string_view text) {
   // The parser keeps one of two members of the same name; a document that
   // names a field twice is refused instead, as either value may be the meant one.
   std::vector<std::vector<std::string>> keysOfOpenObjects;
   std::vector<FieldProblem> repeated;
-  const auto noteRepeatedKeys = [&](int, Json::parse_event_t event, Json& parsed) {
+  ParsePath position;
+  const auto noteEvents = [&](int, Json::parse_event_t event, Json& parsed) {
+    position.Note(event, parsed);
     if (event == Json::parse_event_t::object_start) keysOfOpenObjects.emplace_back();
     if (event == Json::parse_event_t::object_end && !keysOfOpenObjects.empty()) keysOfOpenObjects.pop_back();
     if (event == Json::parse_event_t::key && !keysOfOpenObjects.empty()) {
@@ -285,13 +341,13 @@ TeamFileImport ImportTeamFileText(std::string_view text) {
   };
   Json document;
   try {
-    document = Json::parse(text, noteRepeatedKeys);
+    document = Json::parse(text, noteEvents);
   } catch (const Json::parse_error& error) {
-    std::string reason = error.what();
-    // Keep the library's words, not its error number.
-    if (const auto bracket = reason.find("] "); reason.starts_with("[json.exception") && bracket != std::string::npos)
-      reason.erase(0, bracket + 2);
-    return TeamFileImport{{}, {{"", "is not JSON: " + reason}}};
+    return TeamFileImport{{}, {{"", "is not JSON: " + LibraryWords(error)}}};
+  } catch (const Json::exception& error) {
+    // Valid JSON the library cannot hold, such as a number beyond the range
+    // of a double (1e400): refused like any other wrong value, at its field.
+    return TeamFileImport{{}, {{position.Path(), "cannot be read: " + LibraryWords(error)}}};
   }
   if (!repeated.empty()) return TeamFileImport{{}, repeated};
   return ImportTeamFile(document);

@@ -1,6 +1,8 @@
 #include "folder/FolderCheck.h"
 
+#include <algorithm>
 #include <array>
+#include <span>
 #include <map>
 #include <string_view>
 
@@ -19,6 +21,8 @@ constexpr int kHighestDivision = static_cast<int>(kDivisionCount) - 1;
 constexpr int kHighestPrice = static_cast<int>(kPriceCount) - 1;
 constexpr int kHighestShirtStyle = 3;
 constexpr int kHighestColour = 9;
+constexpr int kHighestSkill = 15;
+constexpr int kHighestShirtNumberShown = 99;  // the box takes two digits
 
 struct KitCheck {
   Kit kit;
@@ -43,6 +47,14 @@ std::string Above(std::string_view field, int value, int highest) {
   return std::string(field) + " " + std::to_string(value) + " is above " + std::to_string(highest);
 }
 
+// A text field holds bytes after its first zero: the editor shows the text
+// up to the zero and writes zeros after it.
+bool HasBytesAfterZero(std::span<const std::uint8_t> field) {
+  const auto zero = std::find(field.begin(), field.end(), 0);
+  return std::any_of(zero, field.end(), [](std::uint8_t b) { return b != 0; });
+}
+constexpr const char* kBytesAfterZero = " holds bytes after its first zero, which the editor clears";
+
 void CheckLength(const FolderFile& file, std::vector<Finding>& findings) {
   const std::size_t count = file.teams.teamCount();
   const std::size_t needed = TeamFile::RecordOffset(count);
@@ -59,13 +71,20 @@ void CheckLength(const FolderFile& file, std::vector<Finding>& findings) {
 
 void CheckTeam(const FolderFile& file, std::size_t t, std::vector<Finding>& findings) {
   const TeamRecord& team = file.teams.teams[t];
-  const auto note = [&](std::optional<std::size_t> player, std::string what) {
-    findings.push_back({file.fileName, t, player, std::move(what)});
+  const auto note = [&](std::optional<std::size_t> player, std::string what, std::string field) {
+    findings.push_back({file.fileName, t, player, std::move(what), std::move(field)});
   };
-  if (team.division() > kHighestDivision) note({}, Above("division", team.division(), kHighestDivision));
-  for (const KitCheck& check : kKitChecks)
-    if (const int value = team.kit(check.kit, check.field); value > check.highest)
-      note({}, Above(check.name, value, check.highest));
+  const auto above = [&](std::optional<std::size_t> player, std::string_view field, int value, int highest) {
+    if (value > highest) note(player, Above(field, value, highest), std::string(field));
+  };
+  const auto text = [&](std::optional<std::size_t> player, std::string_view field,
+                        std::span<const std::uint8_t> bytes) {
+    if (HasBytesAfterZero(bytes)) note(player, std::string(field) + kBytesAfterZero, std::string(field));
+  };
+  text({}, "teamName", std::span(team.head).subspan(TeamRecord::Offset::teamName, TeamRecord::kTeamNameWidth));
+  above({}, "division", team.division(), kHighestDivision);
+  for (const KitCheck& check : kKitChecks) above({}, check.name, team.kit(check.kit, check.field), check.highest);
+  text({}, "coachName", std::span(team.head).subspan(TeamRecord::Offset::coachName, TeamRecord::kCoachNameWidth));
   std::array<bool, TeamRecord::kPlayerCount> seen{};
   bool permutation = true;
   for (std::size_t k = 0; k < TeamRecord::kPlayerCount; ++k) {
@@ -73,12 +92,18 @@ void CheckTeam(const FolderFile& file, std::size_t t, std::vector<Finding>& find
     permutation = permutation && entry < seen.size() && !seen[entry];
     if (entry < seen.size()) seen[entry] = true;
   }
-  if (!permutation) note({}, "lineup is not a permutation of 0..15");
+  if (!permutation) note({}, "lineup is not a permutation of 0..15", "lineup");
   for (std::size_t p = 0; p < TeamRecord::kPlayerCount; ++p) {
     const PlayerRecord& player = team.players[p];
-    if (player.nationality() > kHighestNationality)
-      note(p, Above("nationality", player.nationality(), kHighestNationality));
-    if (player.valueIndex() > kHighestPrice) note(p, Above("valueIndex", player.valueIndex(), kHighestPrice));
+    above(p, "nationality", player.nationality(), kHighestNationality);
+    if (player.shirtNumber() > kHighestShirtNumberShown)
+      note(p, "shirtNumber " + std::to_string(player.shirtNumber()) + " has more than the 2 digits the editor's box takes",
+           "shirtNumber");
+    text(p, "playerName", std::span(player.bytes).subspan(PlayerRecord::Offset::playerName,
+                                                          PlayerRecord::kPlayerNameWidth));
+    for (std::size_t k = 0; k < kAllSkills.size(); ++k)
+      above(p, std::string("skills.") + kSkillHeads[k], player.skill(kAllSkills[k]), kHighestSkill);
+    above(p, "valueIndex", player.valueIndex(), kHighestPrice);
   }
 }
 
@@ -98,7 +123,8 @@ void CheckGeneralNumbers(const std::vector<FolderFile>& files, std::vector<Findi
       for (std::size_t j = 0; j < teams.size(); ++j)
         if (j != i) others += (others.empty() ? "" : ", ") + Place(files[teams[j].first], teams[j].second);
       findings.push_back({files[teams[i].first].fileName, teams[i].second, {},
-                          "generalNumber " + std::to_string(number) + " is also used by " + others});
+                          "generalNumber " + std::to_string(number) + " is also used by " + others, "generalNumber",
+                          teams[i].first});
     }
   }
 }
@@ -107,13 +133,16 @@ void CheckGeneralNumbers(const std::vector<FolderFile>& files, std::vector<Findi
 
 std::vector<Finding> CheckFolder(const std::vector<FolderFile>& files) {
   std::vector<Finding> findings;
-  for (const FolderFile& file : files) {
+  for (std::size_t f = 0; f < files.size(); ++f) {
+    const FolderFile& file = files[f];
+    const std::size_t first = findings.size();
     if (file.packed) {
       findings.push_back({file.fileName, {}, {}, "is packed (RNC); unpack it to read or edit it"});
-      continue;
+    } else {
+      CheckLength(file, findings);
+      for (std::size_t t = 0; t < file.teams.teamCount(); ++t) CheckTeam(file, t, findings);
     }
-    CheckLength(file, findings);
-    for (std::size_t t = 0; t < file.teams.teamCount(); ++t) CheckTeam(file, t, findings);
+    for (std::size_t i = first; i < findings.size(); ++i) findings[i].fileIndex = f;
   }
   CheckGeneralNumbers(files, findings);
   return findings;

@@ -26,10 +26,14 @@ bool IsTeamFileName(std::string_view name) {
 Expected<FolderFile> ReadFolderFile(const std::filesystem::path& path) {
   Expected<Bytes> bytes = ReadWholeFile(path);
   if (!bytes) return bytes.error();
+  return MakeFolderFile(path.filename().string(), std::move(bytes).value());
+}
+
+FolderFile MakeFolderFile(std::string fileName, Bytes image) {
   FolderFile file;
-  file.fileName = path.filename().string();
+  file.fileName = std::move(fileName);
   file.country = CountryOfFileName(UpperCase(file.fileName));
-  file.image = std::move(bytes).value();
+  file.image = std::move(image);
   file.packed = IsPackedFile(file.image);
   if (!file.packed) file.teams = DecodeTeamFile(file.image);
   return file;

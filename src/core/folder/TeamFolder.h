@@ -27,6 +27,8 @@ bool IsTeamFileName(std::string_view name);
 
 // Reads one team file.
 Expected<FolderFile> ReadFolderFile(const std::filesystem::path& path);
+// A team file from bytes read elsewhere (a pipe, standard input), named `fileName`.
+FolderFile MakeFolderFile(std::string fileName, Bytes image);
 
 // The team files of a folder that the editor would open, sorted by name.
 // Files that cannot be read are left out and reported in `errors`.

@@ -1,9 +1,11 @@
 #include "text/CaseFold.h"
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 
 #include "text/CodePage.h"
+#include "text/SystemCodePage.h"
 
 namespace drib {
 namespace {
@@ -56,10 +58,21 @@ CaseFold::CaseFold(int codePage) {
     codePoints[static_cast<std::size_t>(b)] = DecodeUtf8(character);
     byteOf.emplace(codePoints[static_cast<std::size_t>(b)], static_cast<std::uint8_t>(b));
   }
+  CodePageCharacters capitals;
   for (int b = 0; b < 256; ++b) {
     const auto found = byteOf.find(Capital(codePoints[static_cast<std::size_t>(b)]));
     table_[static_cast<std::size_t>(b)] = found != byteOf.end() ? found->second : static_cast<std::uint8_t>(b);
+    capitals[static_cast<std::size_t>(b)] = Capital(codePoints[static_cast<std::size_t>(b)]);
   }
+  // Letters are the bytes with a case: signs such as × or ª, which some
+  // transliterations also make letters, keep their own bytes.
+  std::array<bool, 256> hasCase{};
+  for (std::size_t b = 0; b < table_.size(); ++b)
+    if (table_[b] != b) hasCase[b] = hasCase[table_[b]] = true;
+  const PlainLetters plain = TransliterateToPlainLetters(capitals);
+  for (std::size_t b = 0; b < plain.size(); ++b)
+    if (plain[b] && hasCase[b])
+      table_[b] = static_cast<std::uint8_t>(std::toupper(static_cast<unsigned char>(*plain[b])));
 }
 
 std::string CaseFold::Fold(std::string_view raw) const {

@@ -7,9 +7,12 @@
 
 namespace drib {
 
-// Case-insensitive comparison of code-page bytes: every byte maps to the byte
-// of its capital letter in the same code page (itself when it has none), so
-// that "müller" finds "MÜLLER" without converting each name.
+// Comparison of code-page bytes without regard to case or accents: every
+// byte maps to the byte of its capital letter in the same code page (itself
+// when it has none), and a letter that the system's transliteration makes a
+// plain letter maps to that plain capital, so that "muller" finds "MÜLLER"
+// and "sor" finds "SØRENSEN" without converting each name. Letters that
+// transliterate to more than one (ß, Æ) and other scripts fold by case only.
 class CaseFold {
  public:
   explicit CaseFold(int codePage);

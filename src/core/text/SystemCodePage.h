@@ -15,4 +15,11 @@ namespace drib {
 using CodePageCharacters = std::array<std::optional<char32_t>, 256>;
 CodePageCharacters ReadSystemCodePage(int codePage);
 
+// The plain letter that the system's transliteration gives each character,
+// where it gives exactly one ASCII letter: 'O' for Ø, 'e' for é, none for ß
+// (two letters), for a character of a script without such a letter, or for
+// a character that is none.
+using PlainLetters = std::array<std::optional<char>, 256>;
+PlainLetters TransliterateToPlainLetters(const CodePageCharacters& characters);
+
 }  // namespace drib

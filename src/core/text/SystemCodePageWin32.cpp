@@ -36,4 +36,20 @@ CodePageCharacters ReadSystemCodePage(int codePage) {
   return characters;
 }
 
+PlainLetters TransliterateToPlainLetters(const CodePageCharacters& characters) {
+  // The system's best fit into US-ASCII (code page 20127) is its transliteration.
+  constexpr UINT kUsAscii = 20127;
+  PlainLetters letters;
+  for (std::size_t b = 0; b < characters.size(); ++b) {
+    if (!characters[b] || *characters[b] > 0xFFFF) continue;
+    const wchar_t in = static_cast<wchar_t>(*characters[b]);
+    char out[4] = {};
+    const int written = WideCharToMultiByte(kUsAscii, 0, &in, 1, out, sizeof out, nullptr, nullptr);
+    const unsigned char letter = static_cast<unsigned char>(out[0]);
+    if (written == 1 && letter < 0x80 && ((letter >= 'A' && letter <= 'Z') || (letter >= 'a' && letter <= 'z')))
+      letters[b] = out[0];
+  }
+  return letters;
+}
+
 }  // namespace drib

@@ -50,6 +50,18 @@ TEST(PlayerSearch, FiltersApplyToPlayersOnlyAndAFacelessByteCountsAsItsPosition)
   EXPECT_EQ(search.Find(files, {"english", 8, {}}).size(), 0u);  // a team name never meets a filter
 }
 
+// Find Player and dribble find share this search: accents do not count.
+TEST(PlayerSearch, PlainLettersFindAccentedNamesAndAccentedLettersFindPlainOnes) {
+  const std::vector<FolderFile> files = {
+      FileOf({{"\xC7" "ELIK SPOR", "HUGO S\xD8RENSEN", "REN\xC9 BLANC", "RENE BLANC", "J\xDCRGEN"}})};
+  const PlayerSearch search(1252);
+  EXPECT_EQ(search.Find(files, {"sor", {}, {}}), (std::vector<SearchHit>{{0, 0, 0}}));
+  EXPECT_EQ(search.Find(files, {"rene", {}, {}}), (std::vector<SearchHit>{{0, 0, 1}, {0, 0, 2}}));
+  EXPECT_EQ(search.Find(files, {"ren\xC3\xA9", {}, {}}), (std::vector<SearchHit>{{0, 0, 1}, {0, 0, 2}}));  // "rené"
+  EXPECT_EQ(search.Find(files, {"celik", {}, {}}), (std::vector<SearchHit>{{0, 0, std::nullopt}}));
+  EXPECT_EQ(search.Find(files, {"jurgen", {}, {}}), (std::vector<SearchHit>{{0, 0, 3}}));
+}
+
 TEST(PlayerSearch, CodesAndLabelsInAnyCase) {
   EXPECT_EQ(NationalityOfCode("eng"), 8);
   EXPECT_EQ(NationalityOfCode("CUS"), 152);
