@@ -78,7 +78,7 @@ TEST_F(Pipeline, StandardInputFeedsEveryReadingCommand) {
   } cases[] = {
       {"\"$D\" list - < demo/TEAM.008", "  0  #800   PREMIER       ROYAL NETHERBY A"},
       {"\"$D\" check - < demo/TEAM.008", "No findings in 1 file."},
-      {"\"$D\" export - --format csv < demo/TEAM.008 | head -n 1 | cut -c1-20", "file,country,team,te"},
+      {"\"$D\" export - --format csv < demo/TEAM.008 | head -n 1 | cut -c1-23", "\xEF\xBB\xBF" "file,country,team,te"},
       {"\"$D\" diff - demo/TEAM.008 < demo/TEAM.008 && echo same", "same"},
       {"cat demo/TEAM.008 | \"$D\" find - NETHERBY", "- team 0 \"ROYAL NETHERBY A\""},
       {"cat demo/TEAM.008 | \"$D\" list /dev/stdin", "  0  #800   PREMIER       ROYAL NETHERBY A"},

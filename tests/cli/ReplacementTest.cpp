@@ -52,7 +52,7 @@ TEST_F(Replacement, ForceReplacesAFileOfTheOtherKind) {
   WriteBytes(dir_ / "TEAM.009", team074_);
   ProgramRun run = RunDribble(dir_.path(), {"export", "data/TEAM.008", "--format", "csv", "-o", "TEAM.009", "--force"});
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_TRUE(ReadText(dir_ / "TEAM.009").starts_with("file,country,")) << "replaced by the table";
+  EXPECT_TRUE(ReadText(dir_ / "TEAM.009").starts_with("\xEF\xBB\xBF" "file,country,")) << "replaced by the table";
 
   run = RunDribble(dir_.path(), {"import", "team.json", "-o", "notes.txt", "--force"});
   EXPECT_EQ(run.status, 0) << run.err;
