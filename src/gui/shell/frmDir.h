@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QElapsedTimer>
+#include <optional>
 
 class QComboBox;
 class QFileSystemModel;
@@ -17,8 +18,8 @@ class QTreeView;
 class frmDir : public QDialog {
   Q_OBJECT
  public:
-  // Starts at dataFolderPath; at the program folder when that folder is gone;
-  // at the current folder when dataFolderPath is empty.
+  // Starts at dataFolderPath; at the home folder when that folder is gone or
+  // dataFolderPath is empty. The focus starts in the folder tree.
   frmDir(const QString& dataFolderPath, QWidget* owner);
 
   QString shownFolder() const;
@@ -41,5 +42,5 @@ class frmDir : public QDialog {
 };
 
 // Shows frmDir modally; returns the new dataFolderPath when the user confirmed
-// with OK, the given one otherwise.
-QString ChooseDataFolder(QWidget* owner, const QString& dataFolderPath);
+// with OK, nothing when the dialog was closed any other way.
+std::optional<QString> ChooseDataFolder(QWidget* owner, const QString& dataFolderPath);

@@ -35,9 +35,13 @@ void frmMain::ClearTeamFile() {
   edits_->Opened(QString());
 }
 
+// Closing the dialog without OK changes nothing once a data folder is set;
+// without one, the window says again that one is needed.
 void frmMain::OpenDataFolder() {
+  const std::optional<QString> chosen = ChooseDataFolder(this, dataFolderPath);
+  if (!chosen && !dataFolderPath.isEmpty()) return;
   if (!MayCloseTeamFile()) return;
-  dataFolderPath = ChooseDataFolder(this, dataFolderPath);
+  if (chosen) dataFolderPath = *chosen;
   ReadDataFolder();
 }
 
