@@ -8,6 +8,7 @@
 #include "shell/FileDialogs.h"
 #include "shell/TeamEdits.h"
 #include "shell/TextConvert.h"
+#include "shell/WorkDone.h"
 #include "shell/WorkProgress.h"
 #include "shell/frmMain.h"
 
@@ -96,7 +97,9 @@ void SingleTeamCommands::ExtractLeague() {
                                                    .arg(attempted - failures.size())
                                                    .arg(total)
                                                    .arg(QDir::toNativeSeparators(folder));
-  if (failures.isEmpty())
+  if (failures.isEmpty() && attempted == total)
+    ShowWorkDone(window_, outcome, folder);
+  else if (failures.isEmpty())
     ShowInformation(window_, outcome);
   else
     ShowError(window_, outcome + notWritten);
