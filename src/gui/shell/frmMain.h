@@ -132,6 +132,7 @@ class frmMain : public QMainWindow {
   // Players, "Find Player" (frmMainFind.cpp).
   void ShowFindPlayer();
   void ShowFoundTeam(const QString& fileName, int team, int player);
+  void PlaceBesideMainWindow(QWidget* tool);
 
   // The open team file and where it came from.
   drib::TeamFile teamFile_;
