@@ -8,6 +8,10 @@ namespace AppInfo {
 // The caption of the main window and of every message box.
 inline constexpr const char* kTitle = "Dribbledesk";
 
+// The name of the desktop entry that launches the editor (without ".desktop"):
+// docks and task switchers tie the windows to it.
+inline constexpr const char* kDesktopId = "org.dribbledesk.Dribbledesk";
+
 // major.minor.revision, from the build.
 QString Version();
 
