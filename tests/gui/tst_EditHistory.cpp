@@ -297,7 +297,7 @@ class TestEditHistory : public QObject, MainWindowFixture {
       if (way == "close")
         QVERIFY(!Window()->isVisible());
       else
-        QCOMPARE(Status(), QString());
+        QCOMPARE(Status(), way == "Open" ? QString("Choose a country") : QString());
       if (way == "another country" || way == "Find Player") QCOMPARE(List("cmbNTEAMS")->currentText(), QString("FRANCE"));
       if (way == "the same country") QCOMPARE(Box("txtCoach")->text(), QString::fromLatin1(Window()->teamFile().teams[0].coachName()));
       return;
@@ -307,6 +307,21 @@ class TestEditHistory : public QObject, MainWindowFixture {
     QCOMPARE(Box("txtCoach")->text(), QString("NEW COACH"));
     QCOMPARE(Status(), QString("Unsaved changes in TEAM.008"));
     QVERIFY(Window()->isVisible());
+  }
+
+  // While no file is open and the countries are listed, the status bar says
+  // to choose one.
+  void theStatusBarSaysToChooseACountry() {
+    QCOMPARE(Status(), QString());  // ENGLAND is open
+    Window()->ReadDataFolder();
+    QCOMPARE(Status(), QString("Choose a country"));
+    ChooseCountry("FRANCE");
+    QCOMPARE(Status(), QString());
+    // Load Team File empties the country list; cancelled, no file is open.
+    AnswerFileDialog([](QFileDialog* dialog) { dialog->reject(); });
+    Action("mnuLoadTfile")->trigger();
+    QCOMPARE(List("cmbNTEAMS")->count(), 0);
+    QCOMPARE(Status(), QString());
   }
 
   void nothingUnsavedAsksNothing() {

@@ -103,7 +103,12 @@ void TeamEdits::Refresh() {
   window_.mnuUndo->setEnabled(!undo.isEmpty());
   window_.mnuRedo->setText(caption("&Redo", redo));
   window_.mnuRedo->setEnabled(!redo.isEmpty());
-  window_.lblStatus->setText(history_.Unsaved() ? QString("Unsaved changes in %1").arg(fileName_) : savedNote_);
+  QString status = savedNote_;
+  if (history_.Unsaved())
+    status = QString("Unsaved changes in %1").arg(fileName_);
+  else if (fileName_.isEmpty() && window_.nextStep)
+    status = window_.nextStep();
+  window_.lblStatus->setText(status);
 }
 
 UserEdit::UserEdit(TeamEdits* edits, const QString& name, const void* typingBox) : edits_(edits) {

@@ -70,6 +70,7 @@ void frmMain::ReadDataFolder() {
           cmbNTEAMS->addItem(QString::fromStdString(file.country), QString::fromStdString(file.fileName));
         cmbNTEAMS->setCurrentIndex(-1);
       }
+      edits_->RefreshStatus();
       if (contents.hasTeamFiles) {
         dataFolderOpened_ = true;
         mnuCopyPLR->setEnabled(true);

@@ -26,8 +26,12 @@ void frmMain::BuildStatusBar() {
 }
 
 void frmMain::CreateEditHistory() {
+  // With the countries listed and no file open, the next step is a country.
+  const auto nextStep = [this] {
+    return cmbNTEAMS && cmbNTEAMS->count() > 0 ? QString("Choose a country") : QString();
+  };
   edits_ = new TeamEdits({teamFile_, [this](const drib::EditStep& step) { ShowRestored(step); }, mnuUndo, mnuRedo,
-                          lblStatus},
+                          lblStatus, nextStep},
                          this);
 }
 
