@@ -161,7 +161,29 @@ class TestFrmDir : public QObject {
       QCOMPARE(listed, drives);
       dialog->reject();
     });
-    QCOMPARE(ChooseDataFolder(nullptr, QString()), std::nullopt);
+    QCOMPARE(ChooseDataFolder(nullptr, AsDataFolderPath(dataFolder_)), std::nullopt);
+  }
+
+  // The demo clubs are on offer, last in the drive list, until a data folder is set.
+  void demoDataIsOfferedWhileNoDataFolderIsSet() {
+    const QString demo = programFolder_ + "/demo-data";
+    QVERIFY(QDir().mkpath(demo));
+    guitest::AnswerDialog([&](QDialog* dialog) {
+      auto* drives = guitest::Find<QComboBox>(dialog, "Drive1");
+      QCOMPARE(drives->itemData(drives->count() - 1).toString(), demo);
+      QCOMPARE(drives->itemText(drives->count() - 1), "Demo data (" + Native(demo) + ")");
+      ChooseDrive(dialog, demo);
+      QTRY_COMPARE(ShownFolder(dialog), demo);
+      QTest::mouseClick(guitest::Find<QPushButton>(dialog, "cmdOK"), Qt::LeftButton);
+    });
+    QCOMPARE(ChooseDataFolder(nullptr, QString()), AsDataFolderPath(demo));
+
+    guitest::AnswerDialog([&](QDialog* dialog) {
+      auto* drives = guitest::Find<QComboBox>(dialog, "Drive1");
+      QCOMPARE(drives->findData(demo), -1);
+      dialog->reject();
+    });
+    QCOMPARE(ChooseDataFolder(nullptr, AsDataFolderPath(dataFolder_)), std::nullopt);
   }
 
   void hiddenFoldersAreNotListed() {

@@ -23,6 +23,12 @@ for folder in logos players; do
 done
 cmp -s "$program/kitsO.bmp" "$(dirname "$0")/../../resources/kitsO.bmp" || fail "kitsO.bmp differs from the program's own"
 
+demo="$prefix/share/dribbledesk/demo-data"
+for file in TEAM.008 TEAM.013 TEAM.074 TEAM.080; do
+  cmp -s "$demo/$file" "$build/Dribbledesk/demo-data/$file" || fail "the demo data's $file is missing or differs"
+done
+[ -z "$(find "$demo" -type f -perm /222)" ] || fail "the demo data can be written to"
+
 [ -L "$prefix/bin/dribbledesk" ] || fail "bin/dribbledesk is not a link"
 [ "$("$prefix/bin/dribbledesk" --version)" = "Dribbledesk $version" ] || fail "dribbledesk --version"
 "$prefix/bin/dribbledesk" --help | grep -q '^Usage: dribbledesk' || fail "dribbledesk --help"

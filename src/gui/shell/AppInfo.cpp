@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <filesystem>
 
@@ -33,6 +34,14 @@ QString ProgramFolder() {
 QString ToolFolder() {
   const QString& folder = ProgramFolderOverride();
   return folder.isEmpty() ? QCoreApplication::applicationDirPath() : folder;
+}
+
+QString DemoDataFolder() {
+  const QDir tools(ToolFolder());
+  for (const QString& candidate : {tools.filePath("demo-data"), tools.filePath("../../share/dribbledesk/demo-data")}) {
+    if (QFileInfo(candidate).isDir()) return QDir::cleanPath(candidate);
+  }
+  return QString();
 }
 
 QString PrepareProgramFolder() {

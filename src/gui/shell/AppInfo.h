@@ -25,6 +25,11 @@ void SetProgramFolder(const QString& folder);
 // when tests set one).
 QString ToolFolder();
 
+// The demo data folder of invented clubs that comes with the editor: beside
+// the executable in the build tree, under share/dribbledesk/ of the prefix
+// when installed (read-only there). Empty when there is none.
+QString DemoDataFolder();
+
 // Creates the user's program folder of an installed editor on its first start,
 // with a copy of the kit sheet; the reason when that failed, else empty.
 QString PrepareProgramFolder();

@@ -54,6 +54,9 @@ frmDir::frmDir(const QString& dataFolderPath, QWidget* owner)
 
   Drive1->setObjectName("Drive1");
   for (const QString& root : DriveRoots()) Drive1->addItem(QDir::toNativeSeparators(root), root);
+  // A newcomer without the game's files can try the editor on the demo clubs.
+  if (const QString demo = AppInfo::DemoDataFolder(); dataFolderPath.isEmpty() && !demo.isEmpty())
+    Drive1->addItem(QString("Demo data (%1)").arg(QDir::toNativeSeparators(demo)), demo);
 
   const QString start = StartFolder(dataFolderPath);
   // Hidden folders stay out of the way, unless the data folder already lies

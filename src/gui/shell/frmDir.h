@@ -14,7 +14,8 @@ class QTreeView;
 // The folder shown in Dir1 is the tree's current folder, the highlighted one:
 // clicking a folder or moving to it with the arrow keys makes it the shown
 // folder; expanding or collapsing a branch does not. Choosing a drive in
-// Drive1 shows that drive's root.
+// Drive1 shows that drive's root. While no data folder is set, Drive1 also
+// offers the demo data folder.
 class frmDir : public QDialog {
   Q_OBJECT
  public:
