@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QUrl>
@@ -324,6 +325,12 @@ class TestExchange : public QObject, MainWindowFixture {
     QCOMPARE(page.count("\r\n"), 22);
     QVERIFY(page.contains(QString("%1. %2</td>").arg(Box("txtNum_0")->text(), Box("txtPlayer_0")->text()).toLatin1()));
     QVERIFY(page.contains("charset=windows-1252"));
+    // The status bar names the page and links to it.
+    auto* written = Find<QLabel>(Window(), "lblWritten");
+    QCOMPARE(written->text(), QString("Wrote <a href=\"%1\">%2</a>")
+                                  .arg(QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded),
+                                       QDir::toNativeSeparators(path).toHtmlEscaped()));
+    QVERIFY(written->openExternalLinks());
   }
 
   void addTeamAppendsABlankTeamWithTheGivenNumber() {

@@ -65,7 +65,7 @@ void SingleTeamCommands::ExtractLeague() {
   // path, after the team file itself.
   const QString folderName =
       window_->CountryChosen() ? window_->ChosenCountry() : QFileInfo(window_->sourcePath()).fileName();
-  const QString folder = QDir(AppInfo::ProgramFolder()).filePath(SafeName(folderName));
+  const QString folder = QDir(AppInfo::OutputFolder()).filePath(SafeName(folderName));
   if (!QDir().mkpath(folder)) {
     ShowError(window_, QString("Could not make the folder \"%1\".\nNo team was extracted.").arg(QDir::toNativeSeparators(folder)));
     return;

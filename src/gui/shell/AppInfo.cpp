@@ -36,6 +36,11 @@ QString ToolFolder() {
   return folder.isEmpty() ? QCoreApplication::applicationDirPath() : folder;
 }
 
+QString OutputFolder() {
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return FromPath(drib::ChooseOutputFolder(ToPath(ProgramFolder()), ToPath(ToolFolder()), ToPath(documents)));
+}
+
 QString DemoDataFolder() {
   const QDir tools(ToolFolder());
   for (const QString& candidate : {tools.filePath("demo-data"), tools.filePath("../../share/dribbledesk/demo-data")}) {

@@ -25,6 +25,10 @@ void SetProgramFolder(const QString& folder);
 // when tests set one).
 QString ToolFolder();
 
+// Where extraction and the HTML roster write: the program folder, or for an
+// installed editor ~/Documents/Dribbledesk (not made here).
+QString OutputFolder();
+
 // The demo data folder of invented clubs that comes with the editor: beside
 // the executable in the build tree, under share/dribbledesk/ of the prefix
 // when installed (read-only there). Empty when there is none.

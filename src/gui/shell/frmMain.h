@@ -77,6 +77,9 @@ class frmMain : public QMainWindow {
   ShownRow RowShown(int r) const;
   QString TeamNameShown() const;
   QString CoachShown() const;
+  // Tells in the status bar where a command wrote a file, as a link that
+  // opens it.
+  void ShowWritten(const QString& path);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -172,6 +175,7 @@ class frmMain : public QMainWindow {
   QAction* mnuRedo = nullptr;
   QAction* mnuAddTEam = nullptr;
   QLabel* lblStatus = nullptr;
+  QLabel* lblWritten = nullptr;
   QMenu* mnuPlayers = nullptr;
   QAction* mnuFindPlayer = nullptr;
   frmFindPlayer* findPlayer_ = nullptr;
