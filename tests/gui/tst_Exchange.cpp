@@ -329,8 +329,13 @@ class TestExchange : public QObject, MainWindowFixture {
     auto* written = Find<QLabel>(Window(), "lblWritten");
     QCOMPARE(written->text(), QString("Wrote <a href=\"%1\">%2</a>")
                                   .arg(QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded),
-                                       QDir::toNativeSeparators(path).toHtmlEscaped()));
+                                       QFileInfo(path).fileName().toHtmlEscaped()));
+    QVERIFY(written->toolTip().startsWith(QDir::toNativeSeparators(path) + "\n"));
     QVERIFY(written->openExternalLinks());
+    // A name is text, not markup (angle brackets do not make a file name).
+    Box("txtTeam")->setText("R&D <B>");
+    Trigger("mnuHTML");
+    QVERIFY2(written->text().endsWith(">R&amp;D _B_.html</a>"), qPrintable(written->text()));
   }
 
   void addTeamAppendsABlankTeamWithTheGivenNumber() {

@@ -77,8 +77,8 @@ class frmMain : public QMainWindow {
   ShownRow RowShown(int r) const;
   QString TeamNameShown() const;
   QString CoachShown() const;
-  // Tells in the status bar where a command wrote a file, as a link that
-  // opens it.
+  // Tells in the status bar that a command wrote a file: its name as a link
+  // that opens it, its path in the tip.
   void ShowWritten(const QString& path);
 
  protected:

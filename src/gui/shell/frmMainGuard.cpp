@@ -34,8 +34,9 @@ void frmMain::BuildStatusBar() {
 
 void frmMain::ShowWritten(const QString& path) {
   const QString link = QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded).toHtmlEscaped();
-  lblWritten->setText(QString("Wrote <a href=\"%1\">%2</a>").arg(link, QDir::toNativeSeparators(path).toHtmlEscaped()));
-  lblWritten->setToolTip("Click the name to open the file");
+  // The file's name fits the bar at any font size; the whole path is its tip.
+  lblWritten->setText(QString("Wrote <a href=\"%1\">%2</a>").arg(link, QFileInfo(path).fileName().toHtmlEscaped()));
+  lblWritten->setToolTip(QDir::toNativeSeparators(path) + "\nClick the name to open the file.");
 }
 
 void frmMain::CreateEditHistory() {
