@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
   }
 
   QApplication app(argc, argv);
+  QGuiApplication::setDesktopFileName(AppInfo::kDesktopId);
   app.setStyle(new EditorStyle);
   if (const QString failure = AppInfo::PrepareProgramFolder(); !failure.isEmpty()) {
     QMessageBox::critical(nullptr, AppInfo::kTitle, "Cannot make the program folder:\n" + failure);

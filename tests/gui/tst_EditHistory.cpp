@@ -52,10 +52,10 @@ class TestEditHistory : public QObject, MainWindowFixture {
     const QByteArray before = Image();
     command();
     QVERIFY2(Image() != before, qPrintable(name + " changed nothing"));
-    QCOMPARE(Action("mnuUndo")->text(), "Undo " + name);
+    QCOMPARE(Action("mnuUndo")->text(), "&Undo " + name);
     Undo();
     QCOMPARE(Image(), before);
-    QCOMPARE(Action("mnuRedo")->text(), "Redo " + name);
+    QCOMPARE(Action("mnuRedo")->text(), "&Redo " + name);
     QCOMPARE(Status(), QString());
   }
   // Players > Find Player, a search, and Enter on a player of FRANCE.
@@ -106,7 +106,7 @@ class TestEditHistory : public QObject, MainWindowFixture {
     TypeOver(Box("txtP_5"), "9");
     ChooseTeam(1);
     TypeOver(Box("txtPlayer_3"), "JONES");
-    QCOMPARE(Action("mnuUndo")->text(), QString("Undo Typing in NAME"));
+    QCOMPARE(Action("mnuUndo")->text(), QString("&Undo Typing in NAME"));
     QCOMPARE(Status(), QString("Unsaved changes in TEAM.008"));
     Save();
     const QByteArray edited = ReadFile(England());
@@ -118,10 +118,10 @@ class TestEditHistory : public QObject, MainWindowFixture {
     // The step of another team puts that team on show.
     QCOMPARE(Window()->currentTeamIndex(), 0);
     QCOMPARE(List("cmbTeams")->currentIndex(), 0);
-    QCOMPARE(Action("mnuUndo")->text(), QString("Undo Typing in Coach"));
+    QCOMPARE(Action("mnuUndo")->text(), QString("&Undo Typing in Coach"));
     Undo();
     QVERIFY(!Action("mnuUndo")->isEnabled());
-    QCOMPARE(Action("mnuUndo")->text(), QString("Undo"));
+    QCOMPARE(Action("mnuUndo")->text(), QString("&Undo"));
     QCOMPARE(Box("txtCoach")->text(), QString::fromLatin1(Window()->teamFile().teams[0].coachName()));
     QCOMPARE(Status(), QString("Unsaved changes in TEAM.008"));  // the file on disk holds the edits
     Save();
@@ -139,13 +139,13 @@ class TestEditHistory : public QObject, MainWindowFixture {
     const QByteArray before = Image();
     TypeOver(Box("txtTeam"), "ROVERS");
     TypeOver(Box("txtV_6"), "12");
-    QCOMPARE(Action("mnuUndo")->text(), QString("Undo Typing in VE"));
+    QCOMPARE(Action("mnuUndo")->text(), QString("&Undo Typing in VE"));
     // The keys pressed in the box that has the focus reach the menu items,
     // not the box's own undo.
     QLineEdit* focused = Box("txtV_6");
     QCOMPARE(QApplication::focusWidget(), focused);
     QTest::keyClick(focused, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(Action("mnuUndo")->text(), QString("Undo Typing in Team"));
+    QCOMPARE(Action("mnuUndo")->text(), QString("&Undo Typing in Team"));
     QTest::keyClick(focused, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(Image(), before);
     QTest::keyClick(focused, Qt::Key_Y, Qt::ControlModifier);
@@ -280,7 +280,8 @@ class TestEditHistory : public QObject, MainWindowFixture {
       if (goesOn) AnswerFileDialog([](QFileDialog* dialog) { dialog->reject(); });
       Action("mnuLoadTfile")->trigger();
     } else if (way == "Open") {
-      if (goesOn) AnswerDialog([](QDialog* dialog) { dialog->reject(); });
+      // The question comes once another folder is confirmed.
+      AnswerDialog([](QDialog* dialog) { QTest::mouseClick(guitest::Find<QPushButton>(dialog, "cmdOK"), Qt::LeftButton); });
       Action("mnuOpen")->trigger();
     } else if (way == "Find Player") {
       ChooseFoundPlayerOfFrance();
@@ -296,7 +297,7 @@ class TestEditHistory : public QObject, MainWindowFixture {
       if (way == "close")
         QVERIFY(!Window()->isVisible());
       else
-        QCOMPARE(Status(), QString());
+        QCOMPARE(Status(), way == "Open" ? QString("Choose a country") : QString());
       if (way == "another country" || way == "Find Player") QCOMPARE(List("cmbNTEAMS")->currentText(), QString("FRANCE"));
       if (way == "the same country") QCOMPARE(Box("txtCoach")->text(), QString::fromLatin1(Window()->teamFile().teams[0].coachName()));
       return;
@@ -306,6 +307,21 @@ class TestEditHistory : public QObject, MainWindowFixture {
     QCOMPARE(Box("txtCoach")->text(), QString("NEW COACH"));
     QCOMPARE(Status(), QString("Unsaved changes in TEAM.008"));
     QVERIFY(Window()->isVisible());
+  }
+
+  // While no file is open and the countries are listed, the status bar says
+  // to choose one.
+  void theStatusBarSaysToChooseACountry() {
+    QCOMPARE(Status(), QString());  // ENGLAND is open
+    Window()->ReadDataFolder();
+    QCOMPARE(Status(), QString("Choose a country"));
+    ChooseCountry("FRANCE");
+    QCOMPARE(Status(), QString());
+    // Load Team File empties the country list; cancelled, no file is open.
+    AnswerFileDialog([](QFileDialog* dialog) { dialog->reject(); });
+    Action("mnuLoadTfile")->trigger();
+    QCOMPARE(List("cmbNTEAMS")->count(), 0);
+    QCOMPARE(Status(), QString());
   }
 
   void nothingUnsavedAsksNothing() {

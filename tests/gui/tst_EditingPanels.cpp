@@ -265,6 +265,33 @@ class TestEditingPanels : public QObject {
     QCOMPARE(Player(7).positionFace(), positionFace);
   }
 
+  // The menu over a face names the row's player first; from the menu bar it
+  // names none.
+  void thePlayerMenuOverAFaceNamesThePlayer() {
+    OpenEngland();
+    Box("txtPlayer_7")->setText("A&B SMITH");
+    ClickFace(7, {}, Qt::RightButton);
+    QMenu* menu = Control<QMenu>("mnuPlayers");
+    QVERIFY(QTest::qWaitFor([menu] { return menu->isVisible(); }));
+    const QList<QAction*> items = menu->actions();
+    QCOMPARE(items[0]->text(), QString("Row 8: A&&B SMITH"));
+    QVERIFY(!items[0]->isEnabled());
+    QVERIFY(items[1]->isSeparator());
+    QCOMPARE(items[2]->objectName(), QString("mnuCopyPLR"));
+    menu->hide();
+    QCOMPARE(menu->actions().first()->objectName(), QString("mnuCopyPLR"));
+    QCOMPARE(menu->actions().size(), items.size() - 2);
+  }
+
+  void gesturesAndButtonsAreExplainedInTooltips() {
+    const QString face = Picture("picFace_4")->toolTip();
+    for (const char* gesture : {"Click: next face", "Shift+click: player photo", "Right click: player menu"})
+      QVERIFY2(face.contains(gesture), gesture);
+    QStringList explained = {"cmbVal_0", "cmbVal_1", "cmbClass_2", "cmbClass_15", "cmdCalc_2", "cmdCalc_15",
+                             "cmdCH", "cmdCA", "cmdKH", "cmdKA"};
+    for (const QString& name : explained) QVERIFY2(!Control<QWidget>(name)->toolTip().isEmpty(), qPrintable(name));
+  }
+
   void shiftClickShowsThePhotoCentredOnThePointerUntilClicked() {
     OpenEngland();
     WritePhoto(PhotoNameOfRow(3).toUpper());  // "800_9.JPG" serves for 800_9.jpg

@@ -1,11 +1,14 @@
 // Moving teams in and out through the main window's menus: single-team
 // files, extraction, CSV import, the HTML roster and Add Team.
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
+#include <QUrl>
 #include <QtTest>
 
 #include "MainWindowFixture.h"
@@ -27,6 +30,15 @@ void FillToFullFile(drib::TeamFile& file) {
   file.teams.assign(255, model);
   for (std::size_t i = 0; i < file.teams.size(); ++i) file.teams[i].setTeamName("CLUB " + std::to_string(i));
 }
+
+// Receives the addresses the program asks the desktop to open.
+class UrlCatcher : public QObject {
+  Q_OBJECT
+ public:
+  QList<QUrl> urls;
+ public slots:
+  void open(const QUrl& url) { urls << url; }
+};
 
 int FileCount(const QString& folder) { return int(QDir(folder).entryList(QDir::Files).size()); }
 
@@ -205,9 +217,7 @@ class TestExchange : public QObject, MainWindowFixture {
     QList<MessageSeen> seen;
     AnswerMessageBox([&](QMessageBox* box) {
       Record(box, &seen);
-      QVERIFY(progress);
-      QCOMPARE(progress->value(), 255);
-      QVERIFY(!progress->isVisible());
+      QVERIFY(progress.isNull());  // gone before the message
       box->button(QMessageBox::Ok)->click();
     });
     Trigger("mnuextractL");
@@ -217,6 +227,40 @@ class TestExchange : public QObject, MainWindowFixture {
     QCOMPARE(firstLabel, QString("Writing CLUB 0.TEAM (1 of 255)"));
     QVERIFY(progress.isNull());  // gone with the command
     QCOMPARE(FileCount(ProgramFolder() + "/ENGLAND"), 255);
+  }
+
+  // Work shorter than the progress dialog's delay.
+  void theFinalMessageNamesTheFolderAndOpensIt_data() {
+    QTest::addColumn<bool>("openFolder");
+    QTest::newRow("OK") << false;
+    QTest::newRow("Open Folder") << true;
+  }
+  void theFinalMessageNamesTheFolderAndOpensIt() {
+    QFETCH(bool, openFolder);
+    ChooseCountry("ENGLAND");
+    const QString folder = ProgramFolder() + "/ENGLAND";
+    UrlCatcher opened;
+    QDesktopServices::setUrlHandler("file", &opened, "open");
+    QList<MessageSeen> seen;
+    QString details;
+    AnswerMessageBox([&](QMessageBox* box) {
+      Record(box, &seen);
+      details = box->informativeText();
+      // Gone, not hidden: a hidden one would still appear by its own timer.
+      QVERIFY(!ProgressOf(Window()));
+      QVERIFY(box->width() > box->fontMetrics().horizontalAdvance(box->windowTitle()) * 3);
+      if (openFolder)
+        Find<QPushButton>(box, "cmdOpenFolder")->click();
+      else
+        box->button(QMessageBox::Ok)->click();
+    });
+    Trigger("mnuextractL");
+    QDesktopServices::unsetUrlHandler("file");
+    QCOMPARE(seen.size(), 1);
+    QCOMPARE(seen[0].text, QString("DONE!"));
+    QCOMPARE(seen[0].title, QString("Dribbledesk"));
+    QCOMPARE(details, QString("The files are in \"%1\".").arg(QDir::toNativeSeparators(folder)));
+    QCOMPARE(opened.urls, openFolder ? QList<QUrl>{QUrl::fromLocalFile(folder)} : QList<QUrl>{});
   }
 
   void theProgressDialogBelongsToTheMainWindow() {
@@ -325,6 +369,17 @@ class TestExchange : public QObject, MainWindowFixture {
     QCOMPARE(page.count("\r\n"), 22);
     QVERIFY(page.contains(QString("%1. %2</td>").arg(Box("txtNum_0")->text(), Box("txtPlayer_0")->text()).toLatin1()));
     QVERIFY(page.contains("charset=windows-1252"));
+    // The status bar names the page and links to it.
+    auto* written = Find<QLabel>(Window(), "lblWritten");
+    QCOMPARE(written->text(), QString("Wrote <a href=\"%1\">%2</a>")
+                                  .arg(QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded),
+                                       QFileInfo(path).fileName().toHtmlEscaped()));
+    QVERIFY(written->toolTip().startsWith(QDir::toNativeSeparators(path) + "\n"));
+    QVERIFY(written->openExternalLinks());
+    // A name is text, not markup (angle brackets do not make a file name).
+    Box("txtTeam")->setText("R&D <B>");
+    Trigger("mnuHTML");
+    QVERIFY2(written->text().endsWith(">R&amp;D _B_.html</a>"), qPrintable(written->text()));
   }
 
   void addTeamAppendsABlankTeamWithTheGivenNumber() {

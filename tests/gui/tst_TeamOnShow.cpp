@@ -103,7 +103,7 @@ class TestTeamOnShow : public GridWindowTest {
   }
 
   // Ctrl+O typed ahead runs while the fill lets window events run; the folder
-  // dialog is cancelled and the folder read again, which empties the team file.
+  // dialog is confirmed and the folder read again, which empties the team file.
   void aFolderReadInTheMiddleOfAFillEndsIt() {
     OpenWindow();
     window_->dataFolderPath = data_ + "/";
@@ -111,7 +111,7 @@ class TestTeamOnShow : public GridWindowTest {
     bool fillingWhenAsked = false;
     AnswerDialog([&](QDialog* dialog) {
       fillingWhenAsked = !List("cmbTeams")->isEnabled();
-      dialog->reject();
+      QTest::mouseClick(Find<QPushButton>(dialog, "cmdOK"), Qt::LeftButton);
     });
     QComboBox* countries = List("cmbNTEAMS");
     countries->showPopup();
@@ -168,7 +168,7 @@ class TestTeamOnShow : public GridWindowTest {
   void aSkillChangeOutlivesTheFileItWasFor() {
     OpenWindow();
     OpenCountry("ENGLAND");
-    AnswerDialog([](QDialog* dialog) { dialog->reject(); });
+    AnswerDialog([](QDialog* dialog) { QTest::mouseClick(Find<QPushButton>(dialog, "cmdOK"), Qt::LeftButton); });
     QLineEdit* box = Skill(2, 12);
     Focus(box);
     QCoreApplication::postEvent(window_.get(), new QKeyEvent(QEvent::KeyPress, Qt::Key_O, Qt::ControlModifier));

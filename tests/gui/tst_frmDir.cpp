@@ -2,6 +2,8 @@
 #include <QDir>
 #include <QFileSystemModel>
 #include <QPushButton>
+#include <QSet>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <QtTest>
@@ -9,6 +11,8 @@
 #include "GuiTestSupport.h"
 #include "Screenshot.h"
 #include "shell/AppInfo.h"
+#include "shell/DriveChoice.h"
+#include "shell/DriveList.h"
 #include "shell/WindowIcon.h"
 #include "shell/frmDir.h"
 
@@ -33,6 +37,16 @@ void ClickFolder(QDialog* dialog, const QString& folder) {
   QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(index).center());
 }
 
+// The entry of the drive list that holds the folder most closely.
+QString LongestDriveHolding(const QString& folder) {
+  QString best;
+  for (const QString& drive : DriveRoots()) {
+    const bool holds = folder == drive || folder.startsWith(drive.endsWith('/') ? drive : drive + '/');
+    if (holds && drive.size() > best.size()) best = drive;
+  }
+  return best;
+}
+
 void ChooseDrive(QDialog* dialog, const QString& root) {
   auto* drives = guitest::Find<QComboBox>(dialog, "Drive1");
   const int row = drives->findData(root);
@@ -48,7 +62,7 @@ class TestFrmDir : public QObject {
   Q_OBJECT
 
   QTemporaryDir base_;
-  QString programFolder_, dataFolder_, subFolder_, currentFolder_, savedCurrent_;
+  QString programFolder_, dataFolder_, subFolder_, hiddenFolder_, currentFolder_, savedCurrent_;
 
  private slots:
   void init() {
@@ -56,8 +70,9 @@ class TestFrmDir : public QObject {
     programFolder_ = folders.filePath("program files");
     dataFolder_ = folders.filePath("game data");
     subFolder_ = dataFolder_ + "/sub";
+    hiddenFolder_ = folders.filePath(".emulator/drive_c/game");
     currentFolder_ = folders.filePath("current");
-    for (const QString& folder : {programFolder_, subFolder_, currentFolder_}) QVERIFY(folders.mkpath(folder));
+    for (const QString& folder : {programFolder_, subFolder_, hiddenFolder_, currentFolder_}) QVERIFY(folders.mkpath(folder));
     AppInfo::SetProgramFolder(programFolder_);
     savedCurrent_ = QDir::currentPath();
     QDir::setCurrent(currentFolder_);
@@ -67,21 +82,29 @@ class TestFrmDir : public QObject {
     QDir::setCurrent(savedCurrent_);
   }
 
-  void startsAtDataFolderProgramFolderOrCurrentFolder_data() {
+  void startsAtDataFolderElseHomeWithFocusInTree_data() {
     QTest::addColumn<QString>("dataFolderPath");
     QTest::addColumn<QString>("expectedShown");
+    QTest::addColumn<QString>("expectedDrive");
     // Paths under the temporary folder are filled in by the test.
-    QTest::newRow("existing data folder") << "<data>" << "<data>";
-    QTest::newRow("vanished data folder") << "<data>/gone" << "<program>";
-    QTest::newRow("no data folder yet") << "" << "<current>";
-    QTest::newRow("a root chosen before") << QDir::rootPath() << QDir::rootPath();
+    QTest::newRow("existing data folder") << "<data>" << "<data>" << "<root of data>";
+    QTest::newRow("vanished data folder") << "<data>/gone" << "<home>" << "<home>";
+    QTest::newRow("no data folder yet") << "" << "<home>" << "<home>";
+    QTest::newRow("a root chosen before") << QDir::rootPath() << QDir::rootPath() << QDir::rootPath();
+    QTest::newRow("data folder in a hidden one") << "<hidden>" << "<hidden>" << "<root of hidden>";
   }
-  void startsAtDataFolderProgramFolderOrCurrentFolder() {
+  void startsAtDataFolderElseHomeWithFocusInTree() {
     QFETCH(QString, dataFolderPath);
     QFETCH(QString, expectedShown);
-    const auto fill = [this](QString path) {
-      return path.replace("<data>", dataFolder_).replace("<program>", programFolder_).replace("<current>", currentFolder_);
+    QFETCH(QString, expectedDrive);
+    const auto fill = [&](QString path) {
+      return path.replace("<root of data>", LongestDriveHolding(dataFolder_))
+          .replace("<root of hidden>", LongestDriveHolding(hiddenFolder_))
+          .replace("<data>", dataFolder_)
+          .replace("<hidden>", hiddenFolder_)
+          .replace("<home>", QDir::homePath());
     };
+    expectedDrive = fill(expectedDrive);
     const QString oldPath = dataFolderPath.isEmpty() ? QString() : AsDataFolderPath(fill(dataFolderPath));
     expectedShown = fill(expectedShown);
 
@@ -93,10 +116,92 @@ class TestFrmDir : public QObject {
       QVERIFY(!dialog->windowIcon().isNull());
       QCOMPARE(dialog->windowIcon().pixmap(32, 32).toImage(), MainWindowIcon().pixmap(32, 32).toImage());
       QTRY_COMPARE(ShownFolder(dialog), expectedShown);
+      QCOMPARE(guitest::Find<QComboBox>(dialog, "Drive1")->currentData().toString(), expectedDrive);
+      QTRY_COMPARE(QApplication::focusWidget(), guitest::Find<QTreeView>(dialog, "Dir1"));
       if (QTest::currentDataTag() == QByteArray("existing data folder")) guitest::SaveScreenshotIfAsked(dialog, "frmDir");
       dialog->reject();
     });
-    QCOMPARE(ChooseDataFolder(nullptr, oldPath), oldPath);
+    QCOMPARE(ChooseDataFolder(nullptr, oldPath), std::nullopt);
+  }
+
+  // The arrow keys and Enter a user presses first move in the folder tree and
+  // confirm a folder of it; they never switch drives.
+  void keysFirstMoveInTheFolderTree() {
+    guitest::AnswerDialog([&](QDialog* dialog) {
+      QTRY_COMPARE(ShownFolder(dialog), dataFolder_);
+      const QString drive = guitest::Find<QComboBox>(dialog, "Drive1")->currentText();
+      auto* tree = guitest::Find<QTreeView>(dialog, "Dir1");
+      QTRY_COMPARE(QApplication::focusWidget(), tree);
+      QTRY_COMPARE(tree->model()->rowCount(tree->currentIndex()), 1);
+      QTest::keyClick(tree, Qt::Key_Right);  // into the expanded data folder
+      QTRY_COMPARE(ShownFolder(dialog), subFolder_);
+      QCOMPARE(guitest::Find<QComboBox>(dialog, "Drive1")->currentText(), drive);
+      QTest::keyClick(tree, Qt::Key_Return);
+    });
+    QCOMPARE(ChooseDataFolder(nullptr, AsDataFolderPath(dataFolder_)), AsDataFolderPath(subFolder_));
+  }
+
+  // Home first, the root next, then only volumes a user keeps files on.
+  void driveListHoldsHomeRootAndUserVolumes() {
+    const QStringList drives = DriveRoots();
+    QVERIFY(drives.size() >= 2);
+    QCOMPARE(drives[0], QDir::homePath());
+    QCOMPARE(drives[1], QDir::rootPath());
+    QCOMPARE(QSet<QString>(drives.begin(), drives.end()).size(), drives.size());
+    for (const QString& drive : drives.mid(2)) {
+      const QStorageInfo volume(drive);
+      QVERIFY2(drib::IsUserVolume({drive.toStdString(), volume.fileSystemType().toStdString()}), qPrintable(drive));
+    }
+    for (const char* system : {"/proc", "/sys", "/dev", "/dev/shm", "/run"}) QVERIFY(!drives.contains(system));
+
+    guitest::AnswerDialog([&](QDialog* dialog) {
+      auto* list = guitest::Find<QComboBox>(dialog, "Drive1");
+      QStringList listed;
+      for (int row = 0; row < list->count(); ++row) listed << list->itemData(row).toString();
+      QCOMPARE(listed, drives);
+      dialog->reject();
+    });
+    QCOMPARE(ChooseDataFolder(nullptr, AsDataFolderPath(dataFolder_)), std::nullopt);
+  }
+
+  // The demo clubs are on offer, last in the drive list, until a data folder is set.
+  void demoDataIsOfferedWhileNoDataFolderIsSet() {
+    const QString demo = programFolder_ + "/demo-data";
+    QVERIFY(QDir().mkpath(demo));
+    guitest::AnswerDialog([&](QDialog* dialog) {
+      auto* drives = guitest::Find<QComboBox>(dialog, "Drive1");
+      QCOMPARE(drives->itemData(drives->count() - 1).toString(), demo);
+      QCOMPARE(drives->itemText(drives->count() - 1), "Demo data (" + Native(demo) + ")");
+      ChooseDrive(dialog, demo);
+      QTRY_COMPARE(ShownFolder(dialog), demo);
+      QTest::mouseClick(guitest::Find<QPushButton>(dialog, "cmdOK"), Qt::LeftButton);
+    });
+    QCOMPARE(ChooseDataFolder(nullptr, QString()), AsDataFolderPath(demo));
+
+    guitest::AnswerDialog([&](QDialog* dialog) {
+      auto* drives = guitest::Find<QComboBox>(dialog, "Drive1");
+      QCOMPARE(drives->findData(demo), -1);
+      dialog->reject();
+    });
+    QCOMPARE(ChooseDataFolder(nullptr, AsDataFolderPath(dataFolder_)), std::nullopt);
+  }
+
+  void hiddenFoldersAreNotListed() {
+    QVERIFY(QDir(dataFolder_).mkpath(".hidden"));
+    guitest::AnswerDialog([&](QDialog* dialog) {
+      auto* tree = guitest::Find<QTreeView>(dialog, "Dir1");
+      auto* model = qobject_cast<QFileSystemModel*>(tree->model());
+      const QModelIndex data = model->index(dataFolder_);
+      const auto names = [&] {
+        QStringList found;
+        for (int row = 0; row < model->rowCount(data); ++row) found << model->index(row, 0, data).data().toString();
+        return found;
+      };
+      QTRY_VERIFY(names().contains("sub"));
+      QCOMPARE(names(), QStringList{"sub"});
+      dialog->reject();
+    });
+    QCOMPARE(ChooseDataFolder(nullptr, AsDataFolderPath(dataFolder_)), std::nullopt);
   }
 
   void okGivesShownFolderWithSeparator() {
@@ -121,19 +226,19 @@ class TestFrmDir : public QObject {
              Native(root) + QDir::separator());
   }
 
-  void closingWithoutOkKeepsOldPath_data() {
+  void closingWithoutOkGivesNothing_data() {
     QTest::addColumn<bool>("withEscape");
     QTest::newRow("Escape key") << true;
     QTest::newRow("close box") << false;
   }
-  void closingWithoutOkKeepsOldPath() {
+  void closingWithoutOkGivesNothing() {
     QFETCH(bool, withEscape);
-    // The old folder is gone, so the dialog shows another; the path stays as it was.
-    const QString oldPath = AsDataFolderPath(dataFolder_ + "/gone");
+    // Another folder is shown when the dialog closes; the caller keeps its path.
+    const QString oldPath = AsDataFolderPath(dataFolder_);
     guitest::AnswerDialog([&](QDialog* dialog) {
-      QTRY_COMPARE(ShownFolder(dialog), programFolder_);
-      ClickFolder(dialog, dataFolder_);
       QTRY_COMPARE(ShownFolder(dialog), dataFolder_);
+      ClickFolder(dialog, subFolder_);
+      QTRY_COMPARE(ShownFolder(dialog), subFolder_);
       if (withEscape) {
         QTest::keyClick(dialog, Qt::Key_Escape);
       } else {
@@ -141,7 +246,7 @@ class TestFrmDir : public QObject {
       }
       QVERIFY(!dialog->isVisible());
     });
-    QCOMPARE(ChooseDataFolder(nullptr, oldPath), oldPath);
+    QCOMPARE(ChooseDataFolder(nullptr, oldPath), std::nullopt);
   }
 };
 

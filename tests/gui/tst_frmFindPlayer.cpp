@@ -2,6 +2,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
+#include <QScreen>
 #include <QTreeWidget>
 #include <QtTest>
 #include <memory>
@@ -42,7 +44,7 @@ class TestFrmFindPlayer : public QObject {
 
   void OpenFindPlayer() {
     QAction* item = Find<QAction>(window_.get(), "mnuFindPlayer");
-    QCOMPARE(item->text(), QString("Find Player"));
+    QCOMPARE(item->text(), QString("&Find Player"));
     QCOMPARE(item->shortcut(), QKeySequence("Ctrl+F"));
     item->trigger();
     QVERIFY(FindWindow()->isVisible());
@@ -77,6 +79,28 @@ class TestFrmFindPlayer : public QObject {
     FinishDialogs();
     window_.reset();
     program_.reset();
+  }
+
+  // Beside the main window when the screen has room, else centred on it below
+  // the menus and the country list; where the user moves it, it stays.
+  void opensBesideTheMainWindowAndStaysWhereMoved() {
+    OpenFindPlayer();
+    const QRect main = window_->frameGeometry();
+    const QRect found = FindWindow()->frameGeometry();
+    const QRect screen = window_->screen()->availableGeometry();
+    const auto globalRect = [](QWidget* widget) { return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()); };
+    if (screen.width() >= main.width() + found.width())
+      QVERIFY2(!found.intersects(main), qPrintable(QString("%1,%2").arg(found.x()).arg(found.y())));
+    QVERIFY(!found.intersects(globalRect(window_->menuBar())));
+    QVERIFY(!found.intersects(globalRect(Find<QComboBox>(window_.get(), "cmbNTEAMS"))));
+    QVERIFY(screen.contains(found.topLeft()));
+
+    const QPoint moved = FindWindow()->pos() + QPoint(-7, 11);
+    FindWindow()->move(moved);
+    FindWindow()->close();
+    QVERIFY(!FindWindow()->isVisible());
+    OpenFindPlayer();
+    QCOMPARE(FindWindow()->pos(), moved);
   }
 
   void typingFindsAPlayerInAnotherCountryAndChoosingItShowsHisRow() {

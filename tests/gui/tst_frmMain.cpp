@@ -3,8 +3,13 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QSet>
 #include <QtTest>
+#include <algorithm>
+#include <functional>
 #include <memory>
 
 #include "DemoData.h"
@@ -92,6 +97,42 @@ class TestFrmMain : public QObject {
     QCOMPARE(List("cmbKH")->itemText(3), QString("Shocks"));
     QVERIFY(!Box("txtP_0")->isEnabled());
     QVERIFY(Box("txtP_2")->isEnabled());
+  }
+
+  // Each menu and item has one access key, unique within its menu; the
+  // captions read as before without the '&'.
+  void menusHaveUniqueAccessKeys() {
+    // The one marked letter; none when there is no mark or more than one.
+    const auto accessKey = [](const QString& text) -> QChar {
+      const QString plain = QString(text).replace("&&", "");
+      const qsizetype at = plain.indexOf('&');
+      if (plain.count('&') != 1 || at + 1 >= plain.size()) return {};
+      return plain.at(at + 1).toUpper();
+    };
+    QStringList captions;
+    const std::function<void(const QList<QAction*>&, const QString&)> check = [&](const QList<QAction*>& items,
+                                                                                const QString& where) {
+      QSet<QChar> keys;
+      for (QAction* item : items) {
+        if (item->isSeparator()) continue;
+        const QChar key = accessKey(item->text());
+        QVERIFY2(!key.isNull(), qPrintable(where + ": " + item->text()));
+        QVERIFY2(!keys.contains(key), qPrintable(where + ": " + item->text()));
+        keys.insert(key);
+        captions << QString(item->text()).remove('&');
+        if (item->menu()) check(item->menu()->actions(), item->text());
+      }
+    };
+    check(window_->menuBar()->actions(), "menu bar");
+    for (const char* caption : {"File", "Open", "Save", "Load Team File", "Import", "Import CSV File", "Import Team",
+                                "Export", "Export Team", "Extract League To Single Files", "HTML File",
+                                "Set PC DRIB.exe Path", "Set Amiga DRIB2 Path", "Quit", "Edit", "World Competitions",
+                                "Change Leagues Names", "Teams Per League", "Add Team", "Players", "Copy Player",
+                                "Paste Player", "Show Players In Memory", "Amiga", "Help", "About"})
+      QVERIFY2(captions.contains(caption), caption);
+    // Groups apart: opening, moving teams, the executables, quitting.
+    const QList<QAction*> file = Find<QMenu>(window_.get(), "mnuFile")->actions();
+    QCOMPARE(std::count_if(file.begin(), file.end(), [](QAction* item) { return item->isSeparator(); }), 3);
   }
 
   void readsTheDataFolderIntoCountriesByFileNumber() {
@@ -327,6 +368,47 @@ class TestFrmMain : public QObject {
     QVERIFY(!window_->teamFileLoaded());
     Action("mnuSave")->trigger();
     QCOMPARE(ReadFile(DataFile("TEAM.008")), before);
+  }
+
+  // Closing the folder dialog without OK: with a data folder set, nothing
+  // changes and nothing is said; without one, the window asks for one.
+  void closingTheFolderDialogWithoutOk_data() {
+    QTest::addColumn<bool>("folderSet");
+    QTest::addColumn<bool>("withEscape");
+    QTest::newRow("folder set, Escape") << true << true;
+    QTest::newRow("folder set, close box") << true << false;
+    QTest::newRow("no folder, Escape") << false << true;
+  }
+  void closingTheFolderDialogWithoutOk() {
+    QFETCH(bool, folderSet);
+    QFETCH(bool, withEscape);
+    if (folderSet) {
+      OpenDemoFolder();
+      ChooseCountry("ENGLAND");
+      PickInList(List("cmbTeams"), 1);
+    }
+    const QString team = Box("txtTeam")->text();
+    QList<MessageSeen> seen;
+    if (!folderSet) AcknowledgeMessages(1, &seen);
+    AnswerDialog([&](QDialog* dialog) {
+      QCOMPARE(dialog->objectName(), QString("frmDir"));
+      if (withEscape)
+        QTest::keyClick(dialog, Qt::Key_Escape);
+      else
+        dialog->close();
+    });
+    Action("mnuOpen")->trigger();
+    QVERIFY(DialogWatcher::Instance().Idle());
+    if (!folderSet) {
+      QCOMPARE(seen.size(), 1);
+      QCOMPARE(seen[0].text, QString("Please set the DATA folder path."));
+      QVERIFY(window_->dataFolderPath.isEmpty());
+      return;
+    }
+    QCOMPARE(List("cmbNTEAMS")->currentText(), QString("ENGLAND"));
+    QCOMPARE(List("cmbTeams")->currentIndex(), 1);
+    QCOMPARE(Box("txtTeam")->text(), team);
+    QVERIFY(window_->teamFileLoaded());
   }
 
   void dataFolderMessages_data() {

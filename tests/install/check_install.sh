@@ -23,6 +23,12 @@ for folder in logos players; do
 done
 cmp -s "$program/kitsO.bmp" "$(dirname "$0")/../../resources/kitsO.bmp" || fail "kitsO.bmp differs from the program's own"
 
+demo="$prefix/share/dribbledesk/demo-data"
+for file in TEAM.008 TEAM.013 TEAM.074 TEAM.080; do
+  cmp -s "$demo/$file" "$build/Dribbledesk/demo-data/$file" || fail "the demo data's $file is missing or differs"
+done
+[ -z "$(find "$demo" -type f -perm /222)" ] || fail "the demo data can be written to"
+
 [ -L "$prefix/bin/dribbledesk" ] || fail "bin/dribbledesk is not a link"
 [ "$("$prefix/bin/dribbledesk" --version)" = "Dribbledesk $version" ] || fail "dribbledesk --version"
 "$prefix/bin/dribbledesk" --help | grep -q '^Usage: dribbledesk' || fail "dribbledesk --help"
@@ -41,13 +47,28 @@ for size in 16 24 32 48 64 128 256; do
   file "$icon" | grep -q "PNG image data, $size x $size" || fail "icon $size x $size: $(file "$icon")"
 done
 
+svg="$prefix/share/icons/hicolor/scalable/apps/dribbledesk.svg"
+[ -f "$svg" ] || fail "no scalable icon"
+xmllint --noout "$svg" || fail "the scalable icon is not well-formed XML"
+grep -q '<svg xmlns="http://www.w3.org/2000/svg"' "$svg" || fail "the scalable icon is not an SVG picture"
+
 desktop="$prefix/share/applications/$app.desktop"
 desktop-file-validate "$desktop" || fail "desktop-file-validate"
+grep -qa "$app" "$program/dribbledesk" || fail "the editor does not name its desktop entry"
 grep -qx 'Exec=dribbledesk' "$desktop" || fail "the launcher does not start dribbledesk"
 grep -qx 'Icon=dribbledesk' "$desktop" || fail "the launcher names another icon"
+# The window class Qt gives the editor's windows is its executable's name.
+grep -qx "StartupWMClass=$(basename "$(readlink "$prefix/bin/dribbledesk")")" "$desktop" ||
+  fail "the launcher's window class is not the editor's"
 
 metainfo="$prefix/share/metainfo/$app.metainfo.xml"
-appstreamcli validate --no-net --explain "$metainfo" || fail "appstreamcli validate"
+# Without warnings or notes (a pedantic note on the capitals of the id, which
+# is the desktop entry's name, is all it may say).
+report=$(appstreamcli validate --no-net --explain "$metainfo") || fail "appstreamcli validate: $report"
+echo "$report" | grep -q '^[WIE]:' && fail "appstreamcli validate: $report"
+for tag in '<project_license>' '<developer_name>' '<url type="homepage">https://' '<image>https://'; do
+  grep -q "$tag" "$metainfo" || fail "the metainfo has no $tag"
+done
 grep -q "<release version=\"$version\"" "$metainfo" || fail "the metainfo names another version"
 
 echo "install layout: every check passed"

@@ -15,6 +15,11 @@ fs::path ChooseProgramFolder(const fs::path& executableFolder, const fs::path& u
   return fs::is_regular_file(executableFolder / kInstalledMarkerName, ec) ? userFolder : executableFolder;
 }
 
+fs::path ChooseOutputFolder(const fs::path& programFolder, const fs::path& executableFolder,
+                            const fs::path& documentsFolder) {
+  return programFolder == executableFolder ? programFolder : documentsFolder / "Dribbledesk";
+}
+
 std::optional<IoError> PrepareUserProgramFolder(const fs::path& installFolder, const fs::path& userFolder) {
   std::error_code ec;
   for (const char* name : kMadeFolders) {

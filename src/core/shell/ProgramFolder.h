@@ -17,6 +17,15 @@ inline constexpr const char* kInstalledMarkerName = "installed.txt";
 std::filesystem::path ChooseProgramFolder(const std::filesystem::path& executableFolder,
                                           const std::filesystem::path& userFolder);
 
+// Where the editor writes what it makes for the user to take elsewhere (the
+// extracted single-team files, the HTML rosters): the program folder of an
+// editor run from its own folder; for an installed one, whose program folder
+// is hidden among the user's settings, a folder named after the program in
+// the user's documents.
+std::filesystem::path ChooseOutputFolder(const std::filesystem::path& programFolder,
+                                         const std::filesystem::path& executableFolder,
+                                         const std::filesystem::path& documentsFolder);
+
 // Makes `userFolder` ready to serve as the program folder of an installation
 // at `installFolder`: creates it with logos/ and players/ and copies the kit
 // sheet into it when it has none. What the user keeps there is never replaced.

@@ -43,9 +43,23 @@ drib::MouseButton ButtonOf(Qt::MouseButton button) {
 FaceColumn::FaceColumn(QWidget* window, const std::array<QLabel*, kRows>& pictures, std::array<int, kRows>& rowFaces,
                        int& menuRow, Access access)
     : QObject(window), window_(window), pictures_(pictures), rowFaces_(rowFaces), menuRow_(menuRow),
-      access_(std::move(access)) {
+      access_(std::move(access)), menuTitle_(new QAction(this)), menuTitleSeparator_(new QAction(this)) {
   setObjectName("faceColumn");
-  for (QLabel* picture : pictures_) picture->installEventFilter(this);
+  const QString gestures = "Click: next face\nShift+click: player photo\nRight click: player menu";
+  for (QLabel* picture : pictures_) {
+    picture->installEventFilter(this);
+    picture->setToolTip(gestures);
+  }
+  menuTitle_->setObjectName("mnuPlayerOfRow");
+  menuTitle_->setEnabled(false);
+  menuTitleSeparator_->setSeparator(true);
+  // Opened from the menu bar, the menu acts on the row last chosen here and
+  // names none.
+  if (access_.playersMenu)
+    connect(access_.playersMenu, &QMenu::aboutToHide, this, [this] {
+      access_.playersMenu->removeAction(menuTitle_);
+      access_.playersMenu->removeAction(menuTitleSeparator_);
+    });
 }
 
 void FaceColumn::DrawFace(int r) {
@@ -113,5 +127,13 @@ void FaceColumn::ClosePhoto() {
 
 void FaceColumn::OpenPlayersMenu(int r) {
   menuRow_ = r;
-  if (access_.playersMenu) access_.playersMenu->popup(QCursor::pos());
+  QMenu* menu = access_.playersMenu;
+  if (!menu) return;
+  const QString name = access_.playerNameOf ? access_.playerNameOf(r).trimmed() : QString();
+  QString title = QString("Row %1: %2").arg(r + 1).arg(name.isEmpty() ? QString("(no name)") : name);
+  menuTitle_->setText(title.replace('&', "&&"));
+  QAction* first = menu->actions().value(0);
+  menu->insertAction(first, menuTitle_);
+  menu->insertAction(first, menuTitleSeparator_);
+  menu->popup(QCursor::pos());
 }

@@ -8,6 +8,7 @@
 #include "editing/frmPor.h"
 #include "teamdata/TeamRecord.h"
 
+class QAction;
 class QLabel;
 class QMenu;
 class QWidget;
@@ -31,6 +32,8 @@ class FaceColumn : public QObject {
     QMenu* playersMenu = nullptr;
     // Where a face click becomes an undoable step.
     TeamEdits* edits = nullptr;
+    // The player's name as row r shows it, for the menu's first entry.
+    std::function<QString(int row)> playerNameOf;
   };
 
   // `rowFaces` and `menuRow` belong to the window and outlive this column.
@@ -58,5 +61,9 @@ class FaceColumn : public QObject {
   std::array<int, kRows>& rowFaces_;
   int& menuRow_;
   Access access_;
+  // The player menu's first entry and its separator while it is open over a
+  // face: they name the row it acts on.
+  QAction* menuTitle_;
+  QAction* menuTitleSeparator_;
   QPointer<frmPor> photo_;
 };

@@ -85,6 +85,8 @@ KitPanel::KitPanel(QWidget* client, EditableTeam editableTeam, TeamEdits* edits)
     row.slot = Bold(Named(new QComboBox(frame), row.slotName, QRect(156, row.top + 12, 92, 22)));
     row.slot->addItems({"First Color", "Second Color", "Short", "Shocks"});
     row.slot->setCurrentIndex(-1);
+    row.next->setToolTip("Next shirt style");
+    row.pick->setToolTip("Open or close the palette of colours for the kit part chosen at the right");
   }
 
   frmColors = Named(new QFrame(client), "frmColors",

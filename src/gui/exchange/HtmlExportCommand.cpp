@@ -21,8 +21,12 @@ void ExportHtmlRoster(frmMain* window) {
   const std::string page = drib::HtmlRosterPage(ToCodePage(teamName), ToCodePage(window->CoachShown()), rows,
                                                 QString::fromStdString(drib::CodePageName(TextCodePage())).toLower().toStdString());
   const QString fileName = QString::fromStdString(drib::SafeFileName(teamName.toStdString())) + ".html";
-  const QString path = QDir(AppInfo::ProgramFolder()).filePath(fileName);
+  const QString folder = AppInfo::OutputFolder();
+  const QString path = QDir(folder).filePath(fileName);
+  QDir().mkpath(folder);  // a folder that cannot be made fails the write, which says why
   if (const auto error = drib::WriteFileAtomically(ToPath(path), drib::Bytes(page.begin(), page.end())))
     ShowError(window, QString("Could not write the page \"%1\".\n%2")
                           .arg(QDir::toNativeSeparators(path), QString::fromStdString(error->reason)));
+  else
+    window->ShowWritten(path);
 }

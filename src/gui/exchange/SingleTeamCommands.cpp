@@ -6,9 +6,10 @@
 #include "exchange/ExchangeMessages.h"
 #include "exchange/SingleTeamFile.h"
 #include "shell/FileDialogs.h"
-#include "shell/TeamEdits.h"
 #include "shell/ReportBox.h"
+#include "shell/TeamEdits.h"
 #include "shell/TextConvert.h"
+#include "shell/WorkDone.h"
 #include "shell/WorkProgress.h"
 #include "shell/frmMain.h"
 
@@ -65,7 +66,7 @@ void SingleTeamCommands::ExtractLeague() {
   // path, after the team file itself.
   const QString folderName =
       window_->CountryChosen() ? window_->ChosenCountry() : QFileInfo(window_->sourcePath()).fileName();
-  const QString folder = QDir(AppInfo::ProgramFolder()).filePath(SafeName(folderName));
+  const QString folder = QDir(AppInfo::OutputFolder()).filePath(SafeName(folderName));
   if (!QDir().mkpath(folder)) {
     ShowError(window_, QString("Could not make the folder \"%1\".\nNo team was extracted.").arg(QDir::toNativeSeparators(folder)));
     return;
@@ -98,7 +99,10 @@ void SingleTeamCommands::ExtractLeague() {
   // Cancelled: say how far it came, as the files on disk show it.
   const QString stopped = attempted == total ? QString() : QString("Extraction stopped: ");
   if (failures.isEmpty()) {
-    ShowInformation(window_, stopped.isEmpty() ? QString("DONE!") : stopped + written + ".");
+    if (stopped.isEmpty())
+      ShowWorkDone(window_, "DONE!", folder);
+    else
+      ShowInformation(window_, stopped + written + ".");
     return;
   }
   // However many failed, a short summary: the list goes into the details.

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <filesystem>
 
@@ -33,6 +34,19 @@ QString ProgramFolder() {
 QString ToolFolder() {
   const QString& folder = ProgramFolderOverride();
   return folder.isEmpty() ? QCoreApplication::applicationDirPath() : folder;
+}
+
+QString OutputFolder() {
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return FromPath(drib::ChooseOutputFolder(ToPath(ProgramFolder()), ToPath(ToolFolder()), ToPath(documents)));
+}
+
+QString DemoDataFolder() {
+  const QDir tools(ToolFolder());
+  for (const QString& candidate : {tools.filePath("demo-data"), tools.filePath("../../share/dribbledesk/demo-data")}) {
+    if (QFileInfo(candidate).isDir()) return QDir::cleanPath(candidate);
+  }
+  return QString();
 }
 
 QString PrepareProgramFolder() {

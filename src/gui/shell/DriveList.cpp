@@ -3,15 +3,22 @@
 #include <QDir>
 #include <QStorageInfo>
 
+#include "shell/DriveChoice.h"
+
 QStringList DriveRoots() {
-  QStringList roots;
 #ifdef Q_OS_WIN
+  QStringList roots{QDir::homePath()};
   for (const QFileInfo& drive : QDir::drives()) roots << drive.absolutePath();
-#else
-  roots << QDir::rootPath();
-  for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
-    if (volume.isValid() && volume.isReady() && !roots.contains(volume.rootPath())) roots << volume.rootPath();
-  }
-#endif
   return roots;
+#else
+  std::vector<drib::MountedVolume> volumes;
+  for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+    if (volume.isValid() && volume.isReady())
+      volumes.push_back({QDir::cleanPath(volume.rootPath()).toStdString(), volume.fileSystemType().toStdString()});
+  }
+  QStringList roots;
+  for (const std::string& folder : drib::DriveChoices(QDir::homePath().toStdString(), QDir::rootPath().toStdString(), volumes))
+    roots << QString::fromStdString(folder);
+  return roots;
+#endif
 }

@@ -2,7 +2,8 @@
 
 #include <QStringList>
 
-// The roots the user can choose a folder from, with '/' separators: on Windows
-// the drive letters ("C:/"); elsewhere the file-system root first, then the
-// other mounted volumes Qt reports as real storage (no /proc, /sys, ...).
+// The folders the user can start choosing a folder from, with '/' separators:
+// the home folder first; then on Windows the drive letters ("C:/"); elsewhere
+// the file-system root, then the mounted disks, media and network shares
+// (no pseudo file systems, no mounts of the system's own folders).
 QStringList DriveRoots();

@@ -95,11 +95,20 @@ bool TeamEdits::eventFilter(QObject* watched, QEvent* event) {
 void TeamEdits::Refresh() {
   const QString undo = QString::fromStdString(history_.UndoName());
   const QString redo = QString::fromStdString(history_.RedoName());
-  window_.mnuUndo->setText(undo.isEmpty() ? QString("Undo") : "Undo " + undo);
+  // The menu items keep their access keys; an '&' in a step's name is shown as one.
+  const auto caption = [](const char* command, QString step) {
+    return step.isEmpty() ? QString(command) : QString("%1 %2").arg(command, step.replace('&', "&&"));
+  };
+  window_.mnuUndo->setText(caption("&Undo", undo));
   window_.mnuUndo->setEnabled(!undo.isEmpty());
-  window_.mnuRedo->setText(redo.isEmpty() ? QString("Redo") : "Redo " + redo);
+  window_.mnuRedo->setText(caption("&Redo", redo));
   window_.mnuRedo->setEnabled(!redo.isEmpty());
-  window_.lblStatus->setText(history_.Unsaved() ? QString("Unsaved changes in %1").arg(fileName_) : savedNote_);
+  QString status = savedNote_;
+  if (history_.Unsaved())
+    status = QString("Unsaved changes in %1").arg(fileName_);
+  else if (fileName_.isEmpty() && window_.nextStep)
+    status = window_.nextStep();
+  window_.lblStatus->setText(status);
 }
 
 UserEdit::UserEdit(TeamEdits* edits, const QString& name, const void* typingBox) : edits_(edits) {

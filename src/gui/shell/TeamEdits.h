@@ -24,12 +24,16 @@ class TeamEdits : public QObject {
     QAction* mnuUndo;
     QAction* mnuRedo;
     QLabel* lblStatus;
+    // What the status bar says while no file is open: the user's next step.
+    std::function<QString()> nextStep;
   };
   TeamEdits(Window window, QObject* parent);
 
   // A file has been opened (`fileName` empty: the file was emptied): no steps, nothing unsaved.
   void Opened(const QString& fileName);
   void Saved();
+  // Says again what the status bar says (the next step may have changed).
+  void RefreshStatus() { Refresh(); }
   bool Unsaved() const { return history_.Unsaved(); }
   const QString& fileName() const { return fileName_; }
 

@@ -75,10 +75,12 @@ bool WorkProgress::Step(int index, const QString& label) {
   return owner_ && dialog_ && !ownerClosed_ && !cancelled();
 }
 
+// The dialog goes at once: hidden only, its own timer would still show it,
+// full and with its Cancel button, over the message that ends the work.
 void WorkProgress::Finish() {
   if (!dialog_) return;
   bar_->setValue(bar_->maximum());
-  dialog_->hide();
+  delete dialog_.data();
 }
 
 bool WorkProgress::cancelled() const { return dialog_ && dialog_->wasCanceled(); }

@@ -30,8 +30,7 @@ class WorkProgress : public QObject {
   // shows it, then lets pending events run. False when the work must stop
   // before this item.
   bool Step(int index, const QString& label);
-  // All items are done: the bar is full and the dialog hidden (it goes with
-  // this object).
+  // All items are done: the dialog is gone, before any message that follows.
   void Finish();
 
   bool cancelled() const;

@@ -2,11 +2,11 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
-#include <QStorageInfo>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -17,10 +17,21 @@
 namespace {
 constexpr QSize kDialogSize(330, 400);
 
+// The data folder while it exists; the home folder otherwise, since neither
+// the shell's working folder nor the installed program's folder is one the
+// user knows.
 QString StartFolder(const QString& dataFolderPath) {
-  if (dataFolderPath.isEmpty()) return QDir::currentPath();
+  if (dataFolderPath.isEmpty()) return QDir::homePath();
   const QString folder = QDir::cleanPath(QDir::fromNativeSeparators(dataFolderPath));
-  return QDir(folder).exists() ? folder : AppInfo::ProgramFolder();
+  return QDir(folder).exists() ? folder : QDir::homePath();
+}
+
+// Whether the folder or one above it is hidden.
+bool LiesInHiddenFolder(const QString& folder) {
+  for (QDir dir(folder); !dir.isRoot(); dir.cdUp()) {
+    if (QFileInfo(dir.absolutePath()).isHidden()) return true;
+  }
+  return false;
 }
 
 constexpr qint64 kFollowWhileOpeningMs = 2000;
@@ -43,10 +54,16 @@ frmDir::frmDir(const QString& dataFolderPath, QWidget* owner)
 
   Drive1->setObjectName("Drive1");
   for (const QString& root : DriveRoots()) Drive1->addItem(QDir::toNativeSeparators(root), root);
+  // A newcomer without the game's files can try the editor on the demo clubs.
+  if (const QString demo = AppInfo::DemoDataFolder(); dataFolderPath.isEmpty() && !demo.isEmpty())
+    Drive1->addItem(QString("Demo data (%1)").arg(QDir::toNativeSeparators(demo)), demo);
 
-  // Hidden folders are listed too: a game installed under an emulator's or
-  // compatibility layer's prefix often sits below one.
-  folders_->setFilter(QDir::Dirs | QDir::Drives | QDir::Hidden | QDir::NoDotAndDotDot);
+  const QString start = StartFolder(dataFolderPath);
+  // Hidden folders stay out of the way, unless the data folder already lies
+  // in one (a game installed under an emulator's prefix often does).
+  QDir::Filters filter = QDir::Dirs | QDir::Drives | QDir::NoDotAndDotDot;
+  if (LiesInHiddenFolder(start)) filter |= QDir::Hidden;
+  folders_->setFilter(filter);
   folders_->setRootPath(QString());
   Dir1->setObjectName("Dir1");
   Dir1->setModel(folders_);
@@ -70,9 +87,13 @@ frmDir::frmDir(const QString& dataFolderPath, QWidget* owner)
   layout->addWidget(Dir1);
   layout->addLayout(buttons);
 
-  const QString start = StartFolder(dataFolderPath);
   selectDriveOf(start);
   showFolder(start);
+  // The arrow keys and Enter work on the folders: in the drive list they would
+  // silently jump to another drive.
+  setTabOrder(Dir1, cmdOK);
+  setTabOrder(cmdOK, Drive1);
+  Dir1->setFocus();
 
   connect(Drive1, &QComboBox::activated, this, [this](int index) { showFolder(Drive1->itemData(index).toString()); });
   // Folders load and sort in the background; keep the shown one in view as the
@@ -99,9 +120,19 @@ void frmDir::showFolder(const QString& folder) {
   Dir1->scrollTo(index);
 }
 
+// The drive the folder lies on: the longest entry of the list that holds it,
+// so that a folder in the home folder shows the home folder.
 void frmDir::selectDriveOf(const QString& folder) {
-  const int drive = Drive1->findData(QStorageInfo(folder).rootPath());
-  if (drive >= 0) Drive1->setCurrentIndex(drive);
+  int best = -1;
+  qsizetype bestLength = -1;
+  for (int drive = 0; drive < Drive1->count(); ++drive) {
+    const QString root = Drive1->itemData(drive).toString();
+    if (IsSameOrInside(folder, root) && root.size() > bestLength) {
+      best = drive;
+      bestLength = root.size();
+    }
+  }
+  if (best >= 0) Drive1->setCurrentIndex(best);
 }
 
 void frmDir::confirm() {
@@ -109,7 +140,8 @@ void frmDir::confirm() {
   accept();
 }
 
-QString ChooseDataFolder(QWidget* owner, const QString& dataFolderPath) {
+std::optional<QString> ChooseDataFolder(QWidget* owner, const QString& dataFolderPath) {
   frmDir dialog(dataFolderPath, owner);
-  return dialog.exec() == QDialog::Accepted ? dialog.chosenDataFolderPath() : dataFolderPath;
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.chosenDataFolderPath();
 }

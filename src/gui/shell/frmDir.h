@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QElapsedTimer>
+#include <optional>
 
 class QComboBox;
 class QFileSystemModel;
@@ -13,12 +14,13 @@ class QTreeView;
 // The folder shown in Dir1 is the tree's current folder, the highlighted one:
 // clicking a folder or moving to it with the arrow keys makes it the shown
 // folder; expanding or collapsing a branch does not. Choosing a drive in
-// Drive1 shows that drive's root.
+// Drive1 shows that drive's root. While no data folder is set, Drive1 also
+// offers the demo data folder.
 class frmDir : public QDialog {
   Q_OBJECT
  public:
-  // Starts at dataFolderPath; at the program folder when that folder is gone;
-  // at the current folder when dataFolderPath is empty.
+  // Starts at dataFolderPath; at the home folder when that folder is gone or
+  // dataFolderPath is empty. The focus starts in the folder tree.
   frmDir(const QString& dataFolderPath, QWidget* owner);
 
   QString shownFolder() const;
@@ -41,5 +43,5 @@ class frmDir : public QDialog {
 };
 
 // Shows frmDir modally; returns the new dataFolderPath when the user confirmed
-// with OK, the given one otherwise.
-QString ChooseDataFolder(QWidget* owner, const QString& dataFolderPath);
+// with OK, nothing when the dialog was closed any other way.
+std::optional<QString> ChooseDataFolder(QWidget* owner, const QString& dataFolderPath);

@@ -79,6 +79,9 @@ class frmMain : public QMainWindow {
   ShownRow RowShown(int r) const;
   QString TeamNameShown() const;
   QString CoachShown() const;
+  // Tells in the status bar that a command wrote a file: its name as a link
+  // that opens it, its path in the tip.
+  void ShowWritten(const QString& path);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -134,6 +137,7 @@ class frmMain : public QMainWindow {
   // Players, "Find Player" (frmMainFind.cpp).
   void ShowFindPlayer();
   void ShowFoundTeam(const QString& fileName, int team, int player);
+  void PlaceBesideMainWindow(QWidget* tool);
 
   // The open team file and where it came from.
   drib::TeamFile teamFile_;
@@ -173,6 +177,7 @@ class frmMain : public QMainWindow {
   QAction* mnuRedo = nullptr;
   QAction* mnuAddTEam = nullptr;
   QLabel* lblStatus = nullptr;
+  QLabel* lblWritten = nullptr;
   QMenu* mnuPlayers = nullptr;
   QAction* mnuFindPlayer = nullptr;
   frmFindPlayer* findPlayer_ = nullptr;

@@ -35,9 +35,13 @@ void frmMain::ClearTeamFile() {
   edits_->Opened(QString());
 }
 
+// Closing the dialog without OK changes nothing once a data folder is set;
+// without one, the window says again that one is needed.
 void frmMain::OpenDataFolder() {
+  const std::optional<QString> chosen = ChooseDataFolder(this, dataFolderPath);
+  if (!chosen && !dataFolderPath.isEmpty()) return;
   if (!MayCloseTeamFile()) return;
-  dataFolderPath = ChooseDataFolder(this, dataFolderPath);
+  if (chosen) dataFolderPath = *chosen;
   ReadDataFolder();
 }
 
@@ -64,6 +68,7 @@ void frmMain::ReadDataFolder() {
           cmbNTEAMS->addItem(QString::fromStdString(file.country), QString::fromStdString(file.fileName));
         cmbNTEAMS->setCurrentIndex(-1);
       }
+      edits_->RefreshStatus();
       if (contents.hasTeamFiles) {
         dataFolderOpened_ = true;
         mnuCopyPLR->setEnabled(true);

@@ -3,10 +3,13 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 
 #include "findplayer/frmFindPlayer.h"
 #include "shell/Controls.h"
+#include "shell/WindowPlacement.h"
 #include "shell/frmMain.h"
 #include "teamdata/ReferenceTables.h"
 
@@ -14,11 +17,28 @@ void frmMain::ShowFindPlayer() {
   if (!findPlayer_) {
     findPlayer_ = new frmFindPlayer(this);
     connect(findPlayer_, &frmFindPlayer::resultChosen, this, &frmMain::ShowFoundTeam);
+    // Placed once; closed and opened again, it stays where the user put it.
+    PlaceBesideMainWindow(findPlayer_);
   }
   findPlayer_->ReadFolder(dataFolderOpened_ ? dataFolderPath : QString());
   findPlayer_->show();
   findPlayer_->raise();
   findPlayer_->activateWindow();
+}
+
+// Beside the main window, or centred on it below its menus when the screen
+// has no room beside it.
+void frmMain::PlaceBesideMainWindow(QWidget* tool) {
+  const QScreen* screen = this->screen();
+  if (!screen) return;
+  const auto rect = [](const QRect& r) { return drib::ScreenRect{r.x(), r.y(), r.width(), r.height()}; };
+  // The tool has no frame yet: take the main window's frame as its measure.
+  const QSize frame = frameGeometry().size() - geometry().size();
+  const QSize size = tool->size() + frame;
+  const int menusBottom = menuBar()->mapToGlobal(QPoint(0, menuBar()->height())).y();
+  const drib::ScreenPoint at =
+      drib::PlaceBeside(rect(frameGeometry()), size.width(), size.height(), rect(screen->availableGeometry()), menusBottom);
+  tool->move(at.x, at.y);
 }
 
 // Opens the found team's country as a pick in the country list would, then

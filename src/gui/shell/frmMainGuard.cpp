@@ -1,15 +1,17 @@
-// The edit history of the open file, the unsaved mark in the status bar, the
-// question before unsaved edits would be lost, and the file on disk changed
-// by another program.
+// The edit history of the open file, the status bar (the unsaved mark, the
+// next step, the file last written), the question before unsaved edits would
+// be lost, and the file on disk changed by another program.
 #include <QApplication>
 #include <algorithm>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QUrl>
 
 #include "shell/AppInfo.h"
 #include "shell/TeamEdits.h"
@@ -23,11 +25,27 @@ void frmMain::BuildStatusBar() {
   lblStatus = new QLabel(bar);
   lblStatus->setObjectName("lblStatus");
   bar->addWidget(lblStatus, 1);
+  lblWritten = new QLabel(bar);
+  lblWritten->setObjectName("lblWritten");
+  lblWritten->setTextFormat(Qt::RichText);
+  lblWritten->setOpenExternalLinks(true);
+  bar->addPermanentWidget(lblWritten);
+}
+
+void frmMain::ShowWritten(const QString& path) {
+  const QString link = QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded).toHtmlEscaped();
+  // The file's name fits the bar at any font size; the whole path is its tip.
+  lblWritten->setText(QString("Wrote <a href=\"%1\">%2</a>").arg(link, QFileInfo(path).fileName().toHtmlEscaped()));
+  lblWritten->setToolTip(QDir::toNativeSeparators(path) + "\nClick the name to open the file.");
 }
 
 void frmMain::CreateEditHistory() {
+  // With the countries listed and no file open, the next step is a country.
+  const auto nextStep = [this] {
+    return cmbNTEAMS && cmbNTEAMS->count() > 0 ? QString("Choose a country") : QString();
+  };
   edits_ = new TeamEdits({teamFile_, [this](const drib::EditStep& step) { ShowRestored(step); }, mnuUndo, mnuRedo,
-                          lblStatus},
+                          lblStatus, nextStep},
                          this);
 }
 

@@ -133,43 +133,50 @@ void frmMain::BuildMenus() {
     return item;
   };
 
+  // Every menu and item has an access key, none twice in one menu; the
+  // separators part the groups of commands.
   QMenu* mnuFile = menu(nullptr, "mnuFile", "&File");
-  mnuOpen = action(mnuFile, "mnuOpen", "Open", QKeySequence("Ctrl+O"));
-  mnuSave = action(mnuFile, "mnuSave", "Save", QKeySequence("Ctrl+S"));
-  mnuLoadTfile = action(mnuFile, "mnuLoadTfile", "Load Team File");
-  QMenu* mnuMImport = menu(mnuFile, "mnuMImport", "Import");
-  mnuImport = action(mnuMImport, "mnuImport", "Import CSV File");
-  mnuImportT = action(mnuMImport, "mnuImportT", "Import Team");
-  QMenu* mnuExport = menu(mnuFile, "mnuExport", "Export");
-  mnuExportT = action(mnuExport, "mnuExportT", "Export Team");
-  mnuextractL = action(mnuExport, "mnuextractL", "Extract League To Single Files");
-  mnuHTML = action(mnuExport, "mnuHTML", "HTML File");
-  mnudrbPath = action(mnuFile, "mnudrbPath", "Set PC DRIB.exe Path");
-  mnuAmigaPath = action(mnuFile, "mnuAmigaPath", "Set Amiga DRIB2 Path");
-  mnuQuit = action(mnuFile, "mnuQuit", "Quit", QKeySequence("Ctrl+Q"));
+  mnuOpen = action(mnuFile, "mnuOpen", "&Open", QKeySequence("Ctrl+O"));
+  mnuSave = action(mnuFile, "mnuSave", "&Save", QKeySequence("Ctrl+S"));
+  mnuLoadTfile = action(mnuFile, "mnuLoadTfile", "&Load Team File");
+  mnuFile->addSeparator();
+  QMenu* mnuMImport = menu(mnuFile, "mnuMImport", "&Import");
+  mnuImport = action(mnuMImport, "mnuImport", "Import &CSV File");
+  mnuImportT = action(mnuMImport, "mnuImportT", "Import &Team");
+  QMenu* mnuExport = menu(mnuFile, "mnuExport", "&Export");
+  mnuExportT = action(mnuExport, "mnuExportT", "Export &Team");
+  mnuextractL = action(mnuExport, "mnuextractL", "&Extract League To Single Files");
+  mnuHTML = action(mnuExport, "mnuHTML", "&HTML File");
+  mnuFile->addSeparator();
+  mnudrbPath = action(mnuFile, "mnudrbPath", "Set &PC DRIB.exe Path");
+  mnuAmigaPath = action(mnuFile, "mnuAmigaPath", "Set &Amiga DRIB2 Path");
+  mnuFile->addSeparator();
+  mnuQuit = action(mnuFile, "mnuQuit", "&Quit", QKeySequence("Ctrl+Q"));
 
   QMenu* mnuEdit = menu(nullptr, "mnuEdit", "&Edit");
-  mnuUndo = action(mnuEdit, "mnuUndo", "Undo", QKeySequence::Undo);
-  mnuRedo = action(mnuEdit, "mnuRedo", "Redo");
+  mnuUndo = action(mnuEdit, "mnuUndo", "&Undo", QKeySequence::Undo);
+  mnuRedo = action(mnuEdit, "mnuRedo", "&Redo");
   mnuRedo->setShortcuts({QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")});
   mnuEdit->addSeparator();
-  action(mnuEdit, "mnuEuroCups", "World Competitions");
-  action(mnuEdit, "mnuLeagues", "Change Leagues Names");
-  action(mnuEdit, "mnuPerLeague", "Teams Per League");
-  mnuAddTEam = action(mnuEdit, "mnuAddTEam", "Add Team");
+  action(mnuEdit, "mnuEuroCups", "&World Competitions");
+  action(mnuEdit, "mnuLeagues", "Change &Leagues Names");
+  action(mnuEdit, "mnuPerLeague", "&Teams Per League");
+  mnuEdit->addSeparator();
+  mnuAddTEam = action(mnuEdit, "mnuAddTEam", "&Add Team");
 
-  mnuPlayers = menu(nullptr, "mnuPlayers", "Players");
-  mnuCopyPLR = action(mnuPlayers, "mnuCopyPLR", "Copy Player");
-  mnuPastePLR = action(mnuPlayers, "mnuPastePLR", "Paste Player");
-  mnuPLRMemory = action(mnuPlayers, "mnuPLRMemory", "Show Players In Memory");
-  mnuFindPlayer = action(mnuPlayers, "mnuFindPlayer", "Find Player", QKeySequence("Ctrl+F"));
+  mnuPlayers = menu(nullptr, "mnuPlayers", "&Players");
+  mnuCopyPLR = action(mnuPlayers, "mnuCopyPLR", "&Copy Player");
+  mnuPastePLR = action(mnuPlayers, "mnuPastePLR", "&Paste Player");
+  mnuPLRMemory = action(mnuPlayers, "mnuPLRMemory", "&Show Players In Memory");
+  mnuPlayers->addSeparator();
+  mnuFindPlayer = action(mnuPlayers, "mnuFindPlayer", "&Find Player", QKeySequence("Ctrl+F"));
 
-  QMenu* mnuAmiga = menu(nullptr, "mnuAmiga", "Amiga");
-  action(mnuAmiga, "mnuAPerLeagues", "Teams Per League");
-  action(mnuAmiga, "mnuWorldComp", "World Competitions");
+  QMenu* mnuAmiga = menu(nullptr, "mnuAmiga", "&Amiga");
+  action(mnuAmiga, "mnuAPerLeagues", "&Teams Per League");
+  action(mnuAmiga, "mnuWorldComp", "&World Competitions");
 
-  QMenu* mnuHelp = menu(nullptr, "mnuHelp", "H&elp");
-  mnuAbout = action(mnuHelp, "mnuAbout", "About");
+  QMenu* mnuHelp = menu(nullptr, "mnuHelp", "&Help");
+  mnuAbout = action(mnuHelp, "mnuAbout", "&About");
 
   for (QAction* disabled : {mnuSave, mnuImport, mnuCopyPLR, mnuPastePLR, mnuUndo, mnuRedo}) disabled->setEnabled(false);
 }
@@ -282,11 +289,14 @@ void frmMain::BuildGridRow(int r) {
   }
   if (r < 2) {
     row.cmbVal = List(strip, Indexed("cmbVal", r), cell(kValueColumn));
+    row.cmbVal->setToolTip("The player's price, as stored in the team file");
   } else {
     row.txtVal = Box(strip, Indexed("txtVal", r), cell(kValueColumn), 32767, true);
     row.txt3B = Box(strip, Indexed("txt3B", r), cell(kBestColumn), 32767, true);
     row.cmbClass = List(strip, Indexed("cmbClass", r), cell(kClassColumn));
+    row.cmbClass->setToolTip("The price to calculate skills for");
     row.cmdCalc = Place(new QPushButton("V", strip), Indexed("cmdCalc", r), cell(kCalcColumn));
+    row.cmdCalc->setToolTip("Give the player skills that fit his position and the chosen price");
     QFont normal = strip->font();
     normal.setBold(false);
     row.cmdCalc->setFont(normal);

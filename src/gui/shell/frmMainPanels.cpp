@@ -1,6 +1,7 @@
 // The panels of the main window that edit kits, faces and skills, and the
 // team rating.
 #include <QComboBox>
+#include <QLineEdit>
 
 #include "editing/FaceColumn.h"
 #include "editing/KitPanel.h"
@@ -24,7 +25,8 @@ void frmMain::CreateEditingPanels() {
   faces_ = new FaceColumn(this, facePictures, rowFaces_, menuRow_,
                           {editableTeam,
                            [this](int r) { return rows_[static_cast<std::size_t>(r)].cmbPst->currentIndex(); },
-                           mnuPlayers, edits_});
+                           mnuPlayers, edits_,
+                           [this](int r) { return rows_[static_cast<std::size_t>(r)].txtPlayer->text(); }});
   edits_->TakeUndoKeysFrom(this);
   calculator_ = new CalculatorColumn(this, calculatorRows, {editableTeam, [this] { return defenderMidfield_; }, edits_});
 }

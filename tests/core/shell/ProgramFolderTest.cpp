@@ -23,6 +23,13 @@ TEST(ProgramFolder, TheExecutableFolderUnlessAnInstallationMarkedIt) {
   EXPECT_EQ(ChooseProgramFolder(executable, user), user);
 }
 
+TEST(ProgramFolder, OutputGoesToTheProgramFolderOrTheInstalledUsersDocuments) {
+  const fs::path executable = "/opt/drib", documents = "/home/ann/Documents";
+  EXPECT_EQ(ChooseOutputFolder(executable, executable, documents), executable);
+  EXPECT_EQ(ChooseOutputFolder("/home/ann/.local/share/Dribbledesk", executable, documents),
+            documents / "Dribbledesk");
+}
+
 TEST(ProgramFolder, AFirstStartMakesTheUserFolderWithTheKitSheet) {
   TempDir folders;
   WriteText(folders / "kitsO.bmp", "sheet");
