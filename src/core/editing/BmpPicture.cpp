@@ -33,19 +33,14 @@ struct Masks {
   std::array<std::uint32_t, 4> rgba{};  // red, green, blue, alpha
 };
 
-struct Header {
-  std::uint64_t pixelOffset = 0;
-  std::int64_t width = 0;
-  std::int64_t storedHeight = 0;
-  std::uint32_t bitsPerPixel = 0;
-  std::uint32_t compression = 0;
-  std::uint64_t colorsUsed = 0;
-  std::uint64_t paletteOffset = 0;
+// The common header fields, and what the other header forms add: a core
+// header's 3-byte palette entries, and bit-field masks.
+struct Header : BmpHeader {
+  std::uint64_t paletteAt = 0;  // after the masks that follow a 40-byte header
   std::uint64_t paletteEntrySize = kBmpPaletteEntrySize;
   bool coreHeader = false;
   Masks masks;
 
-  std::uint64_t height() const { return static_cast<std::uint64_t>(storedHeight < 0 ? -storedHeight : storedHeight); }
   bool paletted() const { return bitsPerPixel <= 8; }
 };
 
@@ -67,23 +62,21 @@ Expected<Header> ParseHeader(const Bytes& file) {
     header.bitsPerPixel = BmpU16At(file, 24);
     header.paletteEntrySize = 3;
     header.coreHeader = true;
-    header.paletteOffset = kBmpFileHeaderSize + kCoreHeaderSize;
+    header.infoSize = infoSize;
+    header.paletteAt = kBmpFileHeaderSize + kCoreHeaderSize;
     return header;
   }
   if (infoSize < kBmpInfoHeaderSize) return Refused("The bitmap's information header is too short.");
-  if (file.size() < kBmpFileHeaderSize + kBmpInfoHeaderSize) return Refused("It is not a Windows bitmap.");
-  header.width = static_cast<std::int32_t>(BmpU32At(file, 18));
-  header.storedHeight = static_cast<std::int32_t>(BmpU32At(file, 22));
-  header.bitsPerPixel = BmpU16At(file, 28);
-  header.compression = BmpU32At(file, 30);
-  header.colorsUsed = BmpU32At(file, 46);
-  header.paletteOffset = kBmpFileHeaderSize + infoSize;
+  const Expected<BmpHeader> common = ReadBmpHeader(file);
+  if (!common) return common.error();
+  static_cast<BmpHeader&>(header) = common.value();
+  header.paletteAt = header.paletteOffset();
   if (header.compression != kBitFields && header.compression != kAlphaBitFields) return header;
 
   // The masks lie in a longer header, or straight after a 40-byte one.
   std::size_t maskCount = header.compression == kAlphaBitFields ? 4 : 3;
   if (infoSize >= kMasksInHeaderSize) maskCount = infoSize >= kAlphaInHeaderSize ? 4 : 3;
-  else header.paletteOffset += maskCount * 4;
+  else header.paletteAt += maskCount * 4;
   if (file.size() < kMasksOffset + maskCount * 4) return Refused("The bitmap's bit fields are cut off.");
   for (std::size_t i = 0; i < maskCount; ++i) header.masks.rgba[i] = BmpU32At(file, kMasksOffset + i * 4);
   return header;
@@ -126,14 +119,14 @@ Expected<std::vector<Rgb>> ReadPalette(const Bytes& file, const Header& header) 
   std::uint64_t entries = header.colorsUsed == 0 ? fullPalette : header.colorsUsed;
   // The oldest header has no colour count: the palette fills the room
   // before the pixels.
-  if (header.coreHeader && header.pixelOffset > header.paletteOffset)
-    entries = std::min(fullPalette, (header.pixelOffset - header.paletteOffset) / header.paletteEntrySize);
+  if (header.coreHeader && header.pixelOffset > header.paletteAt)
+    entries = std::min(fullPalette, (header.pixelOffset - header.paletteAt) / header.paletteEntrySize);
   if (entries > fullPalette) return Refused("The bitmap's palette is longer than its bit depth allows.");
-  if (header.paletteOffset + entries * header.paletteEntrySize > file.size())
+  if (header.paletteAt + entries * header.paletteEntrySize > file.size())
     return Refused("The bitmap's palette is cut off.");
   std::vector<Rgb> palette;
   for (std::uint64_t i = 0; i < entries; ++i) {
-    const std::size_t entry = header.paletteOffset + i * header.paletteEntrySize;
+    const std::size_t entry = header.paletteAt + i * header.paletteEntrySize;
     palette.push_back({file[entry + 2], file[entry + 1], file[entry]});
   }
   return palette;
