@@ -45,6 +45,17 @@ inline void PutAt(const QString& path, drib::exe::Position position, const QByte
   QCOMPARE(file.write(bytes), bytes.size());
 }
 
+// Replaces the file at `path` with a new file of the same bytes, as another
+// program that writes a copy and renames it over the original does.
+inline void ReplaceWithCopy(const QString& path, const QByteArray& bytes) {
+  QFile other(path + ".new");
+  QVERIFY(other.open(QIODevice::WriteOnly));
+  QCOMPARE(other.write(bytes), bytes.size());
+  other.close();
+  QVERIFY(QFile::remove(path));
+  QVERIFY(QFile::rename(path + ".new", path));
+}
+
 inline QByteArray Bytes(std::initializer_list<int> values) {
   QByteArray bytes;
   for (int v : values) bytes.append(static_cast<char>(v));

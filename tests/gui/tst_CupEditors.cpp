@@ -114,12 +114,7 @@ class TestCupEditors : public QObject {
     Find<QPushButton>(&window, "cmdWorldCup")->click();
     Find<QListWidget>(&window, "lstC")->setCurrentRow(0);
     Find<QComboBox>(&window, "cmbC")->setCurrentIndex(13);
-    QFile other(pcExe_ + ".new");
-    QVERIFY(other.open(QIODevice::WriteOnly));
-    other.write(pcImage_);
-    other.close();
-    QVERIFY(QFile::remove(pcExe_));
-    QVERIFY(QFile::rename(pcExe_ + ".new", pcExe_));
+    ReplaceWithCopy(pcExe_, pcImage_);
     QList<MessageSeen> seen;
     AnswerNextMessage(QMessageBox::Ok, &seen);
     Find<QPushButton>(&window, "cmdApply")->click();

@@ -266,12 +266,7 @@ class TestLeagueSettings : public QObject {
     frmTeams window(nullptr, Open(pcExe_));
     window.show();
     if (replaced) {
-      QFile other(pcExe_ + ".new");
-      QVERIFY(other.open(QIODevice::WriteOnly));
-      other.write(pcImage_);
-      other.close();
-      QVERIFY(QFile::remove(pcExe_));
-      QVERIFY(QFile::rename(pcExe_ + ".new", pcExe_));
+      ReplaceWithCopy(pcExe_, pcImage_);
     } else {
       QFile cut(pcExe_);
       QVERIFY(cut.resize(5));

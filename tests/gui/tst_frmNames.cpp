@@ -176,12 +176,7 @@ class TestFrmNames : public QObject {
     Find<QPushButton>(&window, "cmdOpen")->click();
     Find<QListWidget>(&window, "List1")->setCurrentRow(1);
     if (replaced) {
-      QFile other(pcExe_ + ".new");
-      QVERIFY(other.open(QIODevice::WriteOnly));
-      other.write(before);
-      other.close();
-      QVERIFY(QFile::remove(pcExe_));
-      QVERIFY(QFile::rename(pcExe_ + ".new", pcExe_));
+      ReplaceWithCopy(pcExe_, before);
     } else {
       QFile grown(pcExe_);
       QVERIFY(grown.open(QIODevice::Append));
