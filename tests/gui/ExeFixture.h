@@ -4,13 +4,17 @@
 // just long enough for every position an editor uses, with known bytes put at
 // the tables under test, and a demo data folder beside them.
 #include <QByteArray>
+#include <algorithm>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "DemoData.h"
 #include "MixedData.h"
+#include "exeedit/CupEntrants.h"
 #include "exeedit/ExePositions.h"
+#include "exeedit/LeagueNames.h"
+#include "exeedit/LeagueSettings.h"
 
 namespace guitest {
 
@@ -28,6 +32,16 @@ struct ExeFixture {
     file.open(QIODevice::WriteOnly);
     file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
     return path;
+  }
+
+  // A file long enough for every editor of `edition`: league names,
+  // league settings and cup entrants.
+  QString MakeExecutableForEveryEditor(drib::exe::Edition edition, const QString& name, std::uint32_t seed) const {
+    namespace exe = drib::exe;
+    return MakeExecutable(name,
+                          std::max({exe::LastLeaguePosition(edition), exe::LastCupPosition(edition),
+                                    exe::LastScannedPosition(exe::NameRegionsOf(edition))}),
+                          seed);
   }
 };
 

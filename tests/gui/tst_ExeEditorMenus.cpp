@@ -58,14 +58,8 @@ class TestExeEditorMenus : public QObject {
   void initTestCase() {
     AppInfo::SetProgramFolder(program_.path());
     QApplication::setQuitOnLastWindowClosed(false);
-    const exe::Position pcLast =
-        std::max({exe::LastLeaguePosition(exe::Edition::Pc), exe::LastCupPosition(exe::Edition::Pc),
-                  exe::LastScannedPosition(exe::NameRegionsOf(exe::Edition::Pc))});
-    const exe::Position amigaLast =
-        std::max({exe::LastLeaguePosition(exe::Edition::Amiga), exe::LastCupPosition(exe::Edition::Amiga),
-                  exe::LastScannedPosition(exe::NameRegionsOf(exe::Edition::Amiga))});
-    pcExe_ = fixture_.MakeExecutable("drb.exe", pcLast, 1);
-    amigaExe_ = fixture_.MakeExecutable("DRIB2", amigaLast, 2);
+    pcExe_ = fixture_.MakeExecutableForEveryEditor(exe::Edition::Pc, "drb.exe", 1);
+    amigaExe_ = fixture_.MakeExecutableForEveryEditor(exe::Edition::Amiga, "DRIB2", 2);
   }
   void cleanup() { guitest::FinishDialogs(); }
 

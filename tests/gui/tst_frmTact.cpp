@@ -59,7 +59,8 @@ class TestFrmTact : public QObject, MainWindowFixture {
       const drib::Formation& formation = drib::FormationTable[0];
       for (int place = 0; place < 11; ++place) QCOMPARE(Mark(dialog, formation.marks[place]), Shirt(place));
       QCOMPARE(Mark(dialog, 2), QString());  // no place of "4-4-2" stands there
-      QCOMPARE(Find<QLabel>(dialog, "lblP_19")->pos(), QPoint(2 + 87, 2 + 156));
+      // The mark's 12 x 12 place on the pitch: its number is centred there.
+      QCOMPARE(Find<QLabel>(dialog, "lblP_19")->geometry().center(), QRect(2 + 87, 2 + 156, 12, 12).center());
       SaveScreenshotIfAsked(dialog, "frmTact");
     });
   }

@@ -12,6 +12,7 @@
 #include "editing/RgbPicture.h"
 #include "editing/SkillRules.h"
 #include "shell/ClickableLabel.h"
+#include "shell/FontScaling.h"
 #include "shell/TeamEdits.h"
 
 namespace {
@@ -76,13 +77,16 @@ KitPanel::KitPanel(QWidget* client, EditableTeam editableTeam, TeamEdits* edits)
     row.picture = Named(new QLabel(frame), row.pictureName, QRect(6, row.top, drib::kKitWidth, drib::kKitHeight));
     Fill(row.picture, kPitchGreen);
     row.picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    GrowWithWindow(row.picture);
     Named(new QLabel("Shirt Style", frame), QString("lblStyle%1").arg(row.styleName), QRect(38, row.top - 2, 60, 14));
     row.style = Bold(Named(new QLineEdit(frame), row.styleName, QRect(38, row.top + 13, 22, 21)));
     row.style->setReadOnly(true);
     row.style->setAlignment(Qt::AlignCenter);
     row.next = Named(new QPushButton(">", frame), row.nextName, QRect(62, row.top + 13, 20, 21));
-    row.pick = Named(new QPushButton("Pick Color", frame), row.pickName, QRect(86, row.top + 12, 66, 22));
-    row.slot = Bold(Named(new QComboBox(frame), row.slotName, QRect(156, row.top + 12, 92, 22)));
+    row.pick = Named(new QPushButton("Pick Color", frame), row.pickName, QRect(84, row.top + 12, 64, 22));
+    // The kit part is a choice of the user's, not a value of the team: not in
+    // bold, which "Second Color" needs more room for than the frame has.
+    row.slot = Named(new QComboBox(frame), row.slotName, QRect(150, row.top + 12, 98, 22));
     row.slot->addItems({"First Color", "Second Color", "Short", "Shocks"});
     row.slot->setCurrentIndex(-1);
     row.next->setToolTip("Next shirt style");
@@ -141,7 +145,7 @@ void KitPanel::TogglePalette(Kit kit) {
     return;
   }
   kitTarget_ = kit;
-  frmColors->move(kit == Kit::Home ? kHomePaletteCorner : kAwayPaletteCorner);
+  frmColors->move(ScaledToUserFont(kit == Kit::Home ? kHomePaletteCorner : kAwayPaletteCorner));
   frmColors->show();
   frmColors->raise();
 }

@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "shell/FontScaling.h"
 #include "shell/TextConvert.h"
 #include "shell/WindowIcon.h"
 
@@ -24,6 +25,7 @@ frmBuffer::frmBuffer(drib::PlayerClipboard& clipboard, QWidget* mainWindow)
   lstBuffer->setFont(bold);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(lstBuffer);
+  ScaleToUserFont(this);
   const auto choose = [this](int row) {
     if (row >= 0) clipboard_.setPasteSource(static_cast<std::size_t>(row));
   };

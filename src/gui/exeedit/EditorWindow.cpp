@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "shell/AppInfo.h"
+#include "shell/FontScaling.h"
 #include "shell/TextConvert.h"
 
 namespace editorwindow {
@@ -21,6 +22,7 @@ void MakeFixedDialog(QDialog* window, const QString& name, const QString& captio
 }
 
 void FixSize(QDialog* window) {
+  ScaleToUserFont(window);
   window->layout()->setSizeConstraint(QLayout::SetFixedSize);
   window->adjustSize();
 }

@@ -9,6 +9,7 @@
 #include <QTreeWidget>
 
 #include "shell/AppInfo.h"
+#include "shell/FontScaling.h"
 #include "shell/TextConvert.h"
 #include "teamdata/PositionFace.h"
 #include "teamdata/ReferenceTables.h"
@@ -70,7 +71,7 @@ frmFindPlayer::frmFindPlayer(QWidget* mainWindow)
   layout->setColumnStretch(5, 1);
   layout->addWidget(lstFound, 2, 0, 1, 6);
   layout->addWidget(lblFound, 3, 0, 1, 6);
-  resize(620, 420);
+  resize(ScaledToUserFont(QSize(620, 420)));
 
   connect(txtFind, &QLineEdit::textChanged, this, &frmFindPlayer::Search);
   connect(cmbFindNat, &QComboBox::currentIndexChanged, this, &frmFindPlayer::Search);

@@ -11,6 +11,9 @@
 
 namespace {
 
+// How much narrower a list's drop-down button is than Fusion draws it.
+constexpr int kNarrowerListButton = 4;
+
 // Below this size a style may draw a box partly outside its rectangle, which
 // a copy of the rectangle would lose; such boxes are drawn each time.
 constexpr int kSmallestCopied = 8;
@@ -92,4 +95,13 @@ void EditorStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* op
     QPixmapCache::insert(*key, drawn);
   }
   painter->drawPixmap(option->rect.topLeft(), drawn);
+}
+
+QRect EditorStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl subControl,
+                                  const QWidget* widget) const {
+  QRect rect = QProxyStyle::subControlRect(control, option, subControl, widget);
+  if (control != CC_ComboBox || option->direction != Qt::LeftToRight) return rect;
+  if (subControl == SC_ComboBoxArrow) rect.setLeft(rect.left() + kNarrowerListButton);
+  if (subControl == SC_ComboBoxEditField) rect.setRight(rect.right() + kNarrowerListButton);
+  return rect;
 }

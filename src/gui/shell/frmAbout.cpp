@@ -2,9 +2,11 @@
 
 #include <QUrl>
 
+#include "editing/Contrast.h"
 #include "shell/AppInfo.h"
 #include "shell/ClickableLabel.h"
 #include "shell/CreditLine.h"
+#include "shell/FontScaling.h"
 #include "shell/WebPage.h"
 #include "shell/WindowIcon.h"
 
@@ -23,9 +25,14 @@ void MakeLink(ClickableLabel* label, const char* objectName, const WebLink& link
   label->setObjectName(objectName);
   label->setText(link.caption);
   label->setAlignment(alignment | Qt::AlignVCenter);
-  QPalette blue = label->palette();
-  blue.setColor(QPalette::WindowText, Qt::blue);
-  label->setPalette(blue);
+  // Blue as designed on a light window; the desktop's own colour for links
+  // on a dark one, where blue cannot be read.
+  QPalette palette = label->palette();
+  const QColor window = palette.color(QPalette::Window), linkColour = palette.color(QPalette::Link);
+  const drib::Rgb colour = drib::LegibleOn({window.red(), window.green(), window.blue()}, {0, 0, 255},
+                                           {linkColour.red(), linkColour.green(), linkColour.blue()});
+  palette.setColor(QPalette::WindowText, QColor(colour.red, colour.green, colour.blue));
+  label->setPalette(palette);
   QFont bold = label->font();
   bold.setBold(true);
   label->setFont(bold);
@@ -74,6 +81,8 @@ frmAbout::frmAbout(QWidget* mainWindow)
   Label3->setGeometry(8, 94, 166, 22);
   MakeLink(Label5, "Label5", kRightLink, Qt::AlignRight);
   Label5->setGeometry(183, 94, 166, 22);
+  GrowWithWindow(picIcon);
+  ScaleToUserFont(this);
 }
 
 void ShowAboutBox(QWidget* mainWindow) {

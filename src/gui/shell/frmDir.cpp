@@ -12,6 +12,7 @@
 
 #include "shell/AppInfo.h"
 #include "shell/DriveList.h"
+#include "shell/FontScaling.h"
 #include "shell/WindowIcon.h"
 
 namespace {
@@ -86,6 +87,7 @@ frmDir::frmDir(const QString& dataFolderPath, QWidget* owner)
   layout->addWidget(Drive1);
   layout->addWidget(Dir1);
   layout->addLayout(buttons);
+  ScaleToUserFont(this);
 
   selectDriveOf(start);
   showFolder(start);

@@ -43,6 +43,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
   BuildLayout();
   CreateEditHistory();
   CreateEditingPanels();
+  FitToUserFont();
   unpacking_ = new UnpackRuns(this);
 
   dataFolderPath = Setting(drib::kSettingsSection);

@@ -90,6 +90,8 @@ class frmMain : public QMainWindow {
   static constexpr int kRows = kGridRows;
 
   void BuildLayout();
+  // Grows the window, panels included, with the user's desktop font.
+  void FitToUserFont();
   void BuildMenus();
   void BuildToolRow();
   void BuildTeamInfoFrame();

@@ -13,6 +13,7 @@
 #include <QScreen>
 
 #include "shell/Controls.h"
+#include "shell/FontScaling.h"
 #include "shell/LogoBox.h"
 #include "shell/frmMain.h"
 #include "teamdata/PlayerRecord.h"
@@ -94,6 +95,7 @@ QLabel* Picture(QWidget* parent, const QString& name, const QRect& geometry, con
   palette.setColor(QPalette::Window, background);
   picture->setPalette(palette);
   picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  GrowWithWindow(picture);
   return picture;
 }
 
@@ -313,9 +315,11 @@ void frmMain::BuildLayout() {
   client->setObjectName("client");
   client->setFixedSize(kWindowWidth, kClientHeight);
   setCentralWidget(client);
-  QFont small = font();
-  small.setPointSizeF(8.25);
-  client->setFont(small);
+  client->setFont(DesignFont(font(), 8.25));
+  // The grid's colours are made for a light window: the client keeps the
+  // light palette whatever the desktop's, menus and status bar follow it.
+  client->setPalette(style()->standardPalette());
+  client->setAutoFillBackground(true);
 
   BuildMenus();
   BuildToolRow();
@@ -325,6 +329,10 @@ void frmMain::BuildLayout() {
   BuildTeamRow();
   BuildGrid();
   BuildStatusBar();
+}
+
+void frmMain::FitToUserFont() {
+  ScaleToUserFont(centralWidget());
   setFixedSize(sizeHint());
   move(screen()->availableGeometry().center() - rect().center());
 }

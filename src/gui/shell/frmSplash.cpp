@@ -7,6 +7,7 @@
 
 #include "shell/AppInfo.h"
 #include "shell/CreditLine.h"
+#include "shell/FontScaling.h"
 
 namespace {
 constexpr QSize kSplashSize(342, 272);  // 5130 x 4080 twips
@@ -34,12 +35,12 @@ frmSplash::frmSplash(QWidget* parent)
   Label1->setPalette(text);
   QFont font = Label1->font();
   font.setBold(true);
-  font.setPointSize(kTextPointSize);
-  Label1->setFont(font);
+  Label1->setFont(DesignFont(font, kTextPointSize));
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(12, 12, 12, 12);
   layout->addWidget(Label1);
+  ScaleToUserFont(this);
 
   const QRect screenArea = (screen() ? screen() : QGuiApplication::primaryScreen())->availableGeometry();
   move(screenArea.center() - rect().center());

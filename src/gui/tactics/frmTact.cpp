@@ -7,6 +7,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "shell/DesignScale.h"
+#include "shell/FontScaling.h"
 #include "shell/TeamEdits.h"
 #include "shell/TextConvert.h"
 #include "shell/WindowIcon.h"
@@ -15,6 +17,10 @@
 namespace {
 constexpr int kPitchBorder = 2;
 constexpr int kMarkSize = 12;
+// A mark's number is centred on its place, in a label wide enough for two
+// digits of the marks' font.
+constexpr int kMarkTextWidth = 18;
+constexpr int kMarkFontPixels = 9;
 const QString kHint =
     "Choose a player then choose another to exchange positions. Try to have in the last places the numbers "
     "12,13,14,15,16";
@@ -63,13 +69,15 @@ frmTact::frmTact(drib::TeamRecord& team, QWidget* owner) : QDialog(owner), team_
   picPitch->setPixmap(QPixmap(":/pictures/pitch.bmp"));
   picPitch->setFrameStyle(QFrame::Box | QFrame::Plain);
   picPitch->setLineWidth(kPitchBorder);
+  GrowWithWindow(picPitch);
   QFont markFont = font();
-  markFont.setPixelSize(9);
+  markFont.setPixelSize(drib::ScaledLength(kMarkFontPixels, UserFontScale()));
   markFont.setBold(true);
   for (std::size_t m = 0; m < lblP.size(); ++m) {
     const drib::PitchMarkPosition at = drib::kPitchMarkPositions[m];
     QLabel* mark = Place(new QLabel(picPitch), QString("lblP_%1").arg(m),
-                         QRect(kPitchBorder + at.x, kPitchBorder + at.y, kMarkSize, kMarkSize));
+                         QRect(kPitchBorder + at.x - (kMarkTextWidth - kMarkSize) / 2, kPitchBorder + at.y,
+                               kMarkTextWidth, kMarkSize));
     mark->setAlignment(Qt::AlignCenter);
     mark->setFont(markFont);
     mark->setStyleSheet("color: white; background: transparent;");
@@ -82,6 +90,7 @@ frmTact::frmTact(drib::TeamRecord& team, QWidget* owner) : QDialog(owner), team_
     ChooseFormation(team_.tacticIndex());
   }
   RedrawPitch();
+  ScaleToUserFont(this);
 }
 
 bool frmTact::eventFilter(QObject* watched, QEvent* event) {
