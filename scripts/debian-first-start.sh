@@ -23,9 +23,16 @@ shoot() {
   [ -z "${2:-}" ] || what=(-id "$2")
   xwd "${what[@]}" -silent | xwdtopnm 2>/dev/null | pnmtopng >"$out/$1.png"
 }
+# Fails with screenshots of the screen and of each dialog open.
 fail() {
   echo "FAIL: $*" >&2
   shoot failed || true
+  local id
+  for id in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+    if xprop -id "$id" _NET_WM_WINDOW_TYPE | grep -q "= _NET_WM_WINDOW_TYPE_DIALOG"; then
+      shoot "failed-$id" "$id" || true
+    fi
+  done
   exit 1
 }
 entry() { sed -n "s/^$1=//p" "$launcher" | head -n 1; }
@@ -73,18 +80,25 @@ type_keys() {
   xdotool key --delay 150 "$@"
 }
 
-# The launcher's command as a desktop runs it, without the field codes it
+# The launcher's command as a desktop runs it: split into words and run
+# directly (exec: the process is the editor's), without the field codes it
 # would fill in.
 command=$(entry Exec | sed 's/ *%[fFuUdDnNickvm]//g')
 [ -n "$command" ] || fail "the launcher has no Exec line"
 echo "launcher command: $command"
-sh -c "$command" >"$out/editor.log" 2>&1 &
+sh -c "exec $command" >"$out/editor.log" 2>&1 &
 editor=$!
 trap 'kill "$editor" 2>/dev/null || true' EXIT
 
 main=$(await_window '^Dribbledesk$' NORMAL)
 # The splash screen goes once the main window is up.
-while xdotool search --onlyvisible --name '^Dribbledesk$' | grep -vqx "$main"; do sleep 0.5; done
+tries=$((patience_seconds * 2))
+while xdotool search --onlyvisible --name '^Dribbledesk$' >"$out/windows" && grep -vqx "$main" "$out/windows"; do
+  tries=$((tries - 1))
+  [ "$tries" -gt 0 ] || fail "the splash screen stayed"
+  sleep 0.5
+done
+rm -f "$out/windows"
 echo "main window up after $SECONDS s"
 
 # File > Open: the data folder dialog, with the focus in its folder tree.
