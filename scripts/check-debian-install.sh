@@ -17,10 +17,11 @@ fail() {
   echo "FAIL: $*" >&2
   exit 1
 }
-[ $# -ge 1 ] && [ $# -le 2 ] || fail "usage: $0 WORK_FOLDER [PACKAGE.deb]"
+if [ $# -lt 1 ] || [ $# -gt 2 ]; then fail "usage: $0 WORK_FOLDER [PACKAGE.deb]"; fi
 work=$(realpath -m "$1")
 [ "$work" != / ] || fail "the work folder cannot be /"
-package=$(realpath "${2:-$(ls "$here"/../build/dribbledesk_*.deb 2>/dev/null | tail -n 1)}")
+built=("$here"/../build/dribbledesk_*.deb)
+package=$(realpath "${2:-${built[-1]}}")
 root=$work/root
 user=newcomer
 app=org.dribbledesk.Dribbledesk
@@ -100,7 +101,7 @@ in_root runuser --login "$user" --command "bash /tmp/debian-first-start.sh $resu
 cp "$root$results"/*.png "$work/" 2>/dev/null || true
 echo "editor output:" && cat "$root$results/editor.log"
 [ "$status" -eq 0 ] || fail "the first start did not reach a team (screenshots in $work)"
-echo "screenshots: $(ls "$work"/*.png | tr '\n' ' ')"
+echo "screenshots:" "$work"/*.png
 
 echo "== apt-get purge dribbledesk"
 files=$(in_root dpkg-query -L dribbledesk)
