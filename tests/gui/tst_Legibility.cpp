@@ -15,6 +15,7 @@
 #include "exchange/frmBuffer.h"
 #include "exeedit/ExePositions.h"
 #include "shell/EditorStyle.h"
+#include "shell/frmDir.h"
 #include "shell/frmSplash.h"
 #include "exchange/PlayerClipboard.h"
 
@@ -111,6 +112,14 @@ class TestLegibility : public QObject {
       each.open();
       FinishDialogs();
       QCOMPARE(shown, QString(each.name));
+    }
+
+    // Before a data folder is set, the folder dialog offers the demo data too.
+    QVERIFY(QDir().mkpath(main_.ProgramFolder() + "/demo-data"));
+    {
+      frmDir firstStart(QString(), window);
+      firstStart.show();
+      inspect(&firstStart, "frmDir-first");
     }
 
     trigger("mnuFindPlayer")();

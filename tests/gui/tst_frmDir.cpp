@@ -171,7 +171,8 @@ class TestFrmDir : public QObject {
     guitest::AnswerDialog([&](QDialog* dialog) {
       auto* drives = guitest::Find<QComboBox>(dialog, "Drive1");
       QCOMPARE(drives->itemData(drives->count() - 1).toString(), demo);
-      QCOMPARE(drives->itemText(drives->count() - 1), "Demo data (" + Native(demo) + ")");
+      QCOMPARE(drives->itemText(drives->count() - 1), QString("Demo data"));
+      QCOMPARE(drives->itemData(drives->count() - 1, Qt::ToolTipRole).toString(), Native(demo));
       ChooseDrive(dialog, demo);
       QTRY_COMPARE(ShownFolder(dialog), demo);
       QTest::mouseClick(guitest::Find<QPushButton>(dialog, "cmdOK"), Qt::LeftButton);

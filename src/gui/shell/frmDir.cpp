@@ -56,8 +56,11 @@ frmDir::frmDir(const QString& dataFolderPath, QWidget* owner)
   Drive1->setObjectName("Drive1");
   for (const QString& root : DriveRoots()) Drive1->addItem(QDir::toNativeSeparators(root), root);
   // A newcomer without the game's files can try the editor on the demo clubs.
-  if (const QString demo = AppInfo::DemoDataFolder(); dataFolderPath.isEmpty() && !demo.isEmpty())
-    Drive1->addItem(QString("Demo data (%1)").arg(QDir::toNativeSeparators(demo)), demo);
+  // Its name is short, to show whole in the list; its folder is in the tip.
+  if (const QString demo = AppInfo::DemoDataFolder(); dataFolderPath.isEmpty() && !demo.isEmpty()) {
+    Drive1->addItem("Demo data", demo);
+    Drive1->setItemData(Drive1->count() - 1, QDir::toNativeSeparators(demo), Qt::ToolTipRole);
+  }
 
   const QString start = StartFolder(dataFolderPath);
   // Hidden folders stay out of the way, unless the data folder already lies
