@@ -1,0 +1,111 @@
+#!/usr/bin/env bash
+# The window checks of the Windows build, run by scripts/cross-windows.sh
+# inside a virtual display (xvfb-run), under Wine with the Windows platform:
+#   windows-gui-checks.sh BUILD_DIR LINUX_BUILD_DIR TEST...
+# - the editor of the portable zip starts to its main window and closes when
+#   asked, keeping its settings beside itself;
+# - each window test TEST (a Qt Test program of BUILD_DIR/tests/gui) passes;
+#   tst_SkillEditSave's saved team file is the same as the one LINUX_BUILD_DIR's
+#   build of it saves, when that build is there;
+# - the installer installs silently into Program Files with its Start menu
+#   entry; the installed editor keeps its settings in %APPDATA%\Dribbledesk;
+#   the uninstaller removes the program and the entry silently.
+# Screenshots of the windows the tests show go to BUILD_DIR/screenshots.
+# WINE and WINEPREFIX come from the caller. Every run has a time limit.
+set -euo pipefail
+BUILD_DIR=$1
+LINUX_BUILD_DIR=$2
+shift 2
+TESTS=("$@")
+
+fail() { echo "Windows windows: $*" >&2; exit 1; }
+VERSION=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$BUILD_DIR/CMakeCache.txt")
+CHECKS="$PWD/$BUILD_DIR/gui-checks"
+rm -rf "$CHECKS"
+mkdir -p "$CHECKS" "$BUILD_DIR/screenshots"
+export QT_QPA_PLATFORM=windows
+
+# The Windows form of a path of this machine.
+windows_path() { "$WINE" winepath -w "$1" 2>/dev/null | tr -d '\r'; }
+
+# The X windows named "Dribbledesk" at least 700 pixels wide: the main window
+# (the splash screen, of the same name, is narrower).
+main_window_shown() {
+  xwininfo -root -tree | awk '/"Dribbledesk"/ { split($0, a, ")  "); split(a[2], g, "x"); if (g[1] + 0 >= 700) found = 1 }
+                              END { exit !found }'
+}
+
+# Starts an editor, waits for its main window, asks it to close as the
+# window's close button does, and waits for it to end by itself.
+start_and_close_editor() {
+  local exe=$1
+  timeout 180 "$WINE" "$exe" &
+  local editor=$!
+  local waited=0
+  until main_window_shown; do
+    kill -0 "$editor" 2>/dev/null || fail "$exe ended before showing its main window"
+    [ $waited -lt 120 ] || { kill "$editor"; fail "$exe showed no main window within 2 minutes"; }
+    sleep 1
+    waited=$((waited + 1))
+  done
+  timeout 60 "$WINE" taskkill /im dribbledesk.exe >/dev/null 2>&1 || true
+  wait "$editor" || fail "$exe did not end cleanly when its window was closed"
+  echo "$exe started to its main window in about $waited s and closed"
+}
+
+# The portable zip: everything beside the editor, settings too.
+PORTABLE="$CHECKS/portable"
+ZIP="$PWD/$BUILD_DIR/Dribbledesk-$VERSION-windows.zip"
+mkdir -p "$PORTABLE"
+(cd "$PORTABLE" && cmake -E tar xf "$ZIP")
+[ -f "$PORTABLE/Dribbledesk/demo-data/TEAM.008" ] || fail "the zip has no demo data folder"
+[ ! -e "$PORTABLE/Dribbledesk/installed.txt" ] || fail "the zip's program folder says it is installed"
+printf '[settings]\r\nFILEPATH=%s\\\r\n' "$(windows_path "$PORTABLE/Dribbledesk/demo-data")" \
+  >"$PORTABLE/Dribbledesk/config.ini"
+start_and_close_editor "$PORTABLE/Dribbledesk/dribbledesk.exe"
+
+export DRIB_SCREENSHOT_DIR QTEST_FUNCTION_TIMEOUT=120000
+DRIB_SCREENSHOT_DIR=$(windows_path "$BUILD_DIR/screenshots")
+for test in "${TESTS[@]}"; do
+  saved_copy=""
+  [ "$test" = tst_SkillEditSave ] && saved_copy=$(windows_path "$CHECKS/saved-on-windows")
+  DRIB_SAVED_COPY="$saved_copy" timeout 600 "$WINE" "$BUILD_DIR/tests/gui/$test.exe" >"$CHECKS/$test.log" 2>&1 ||
+    { tr -d '\r' <"$CHECKS/$test.log" | grep -v '^PASS' >&2; fail "$test failed under Wine"; }
+  tr -d '\r' <"$CHECKS/$test.log" | grep '^Totals:' | sed "s/^/$test: /"
+done
+
+if [ -x "$LINUX_BUILD_DIR/tests/gui/tst_SkillEditSave" ]; then
+  DRIB_SAVED_COPY="$CHECKS/saved-on-linux" QT_QPA_PLATFORM=offscreen \
+    timeout 300 "$LINUX_BUILD_DIR/tests/gui/tst_SkillEditSave" >"$CHECKS/tst_SkillEditSave-linux.log" 2>&1 ||
+    fail "tst_SkillEditSave failed on this system"
+  cmp "$CHECKS/saved-on-linux" "$CHECKS/saved-on-windows" ||
+    fail "the team file saved on Windows differs from the one saved here"
+  echo "A skill typed and saved gives the same team file on Windows as here"
+fi
+
+# The installer, silently; the Start menu entry of all users; the editor
+# started from Program Files keeps its settings in %APPDATA%\Dribbledesk.
+PROGRAMS="$WINEPREFIX/drive_c/Program Files/Dribbledesk"
+SHORTCUT="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Dribbledesk.lnk"
+timeout 300 "$WINE" "$BUILD_DIR/Dribbledesk-$VERSION-setup.exe" /S || fail "the installer failed"
+for file in dribbledesk.exe dribble.exe kitsO.bmp installed.txt Uninstall.exe demo-data/TEAM.008; do
+  [ -e "$PROGRAMS/$file" ] || fail "the installer did not install $file"
+done
+[ -f "$SHORTCUT" ] || fail "the installer made no Start menu entry"
+USER_FOLDER=$(ls -d "$WINEPREFIX"/drive_c/users/*/AppData/Roaming | head -n1)/Dribbledesk
+rm -rf "$USER_FOLDER"
+start_and_close_editor "$PROGRAMS/dribbledesk.exe"
+[ -f "$USER_FOLDER/kitsO.bmp" ] && [ -d "$USER_FOLDER/logos" ] ||
+  fail "the installed editor did not make its folder in %APPDATA%"
+echo "The installer installs silently; the installed editor keeps its settings in %APPDATA%\\Dribbledesk"
+
+timeout 300 "$WINE" "$PROGRAMS/Uninstall.exe" /S || fail "the uninstaller failed"
+# The uninstaller copies itself elsewhere and runs from there: wait for it.
+for _ in $(seq 60); do
+  [ -e "$PROGRAMS" ] || break
+  sleep 1
+done
+[ ! -e "$PROGRAMS" ] || fail "the uninstaller left $(ls "$PROGRAMS")"
+[ ! -e "$SHORTCUT" ] || fail "the uninstaller left the Start menu entry"
+[ -f "$USER_FOLDER/kitsO.bmp" ] || fail "the uninstaller removed the user's own folder"
+echo "The uninstaller removes the program and its Start menu entry silently"
