@@ -54,8 +54,10 @@ cp -a /usr/share/cmake/nlohmann_json /usr/share/cmake/CLI11 "$HEADERS/share/cmak
 mkdir -p "$BUILD_DIR"
 export WINEPREFIX="$PWD/$BUILD_DIR/wine" WINEDEBUG=-all WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree,mshtml="
 WINE=$(command -v wine64 || command -v wine || echo /usr/lib/wine/wine64)
-export WINE
-trap 'timeout 60 wineserver -k 2>/dev/null || true' EXIT
+WINESERVER=$(command -v wineserver || echo /usr/lib/wine/wineserver)
+export WINE WINESERVER
+# No Wine process outlives the run.
+trap 'timeout 60 "$WINESERVER" -k 2>/dev/null || true' EXIT
 
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)

@@ -11,7 +11,7 @@
 #   entry; the installed editor keeps its settings in %APPDATA%\Dribbledesk;
 #   the uninstaller removes the program and the entry silently.
 # Screenshots of the windows the tests show go to BUILD_DIR/screenshots.
-# WINE and WINEPREFIX come from the caller. Every run has a time limit.
+# WINE, WINESERVER and WINEPREFIX come from the caller. Every run has a time limit.
 set -euo pipefail
 BUILD_DIR=$1
 LINUX_BUILD_DIR=$2
@@ -92,7 +92,7 @@ for file in dribbledesk.exe dribble.exe kitsO.bmp installed.txt Uninstall.exe de
   [ -e "$PROGRAMS/$file" ] || fail "the installer did not install $file"
 done
 [ -f "$SHORTCUT" ] || fail "the installer made no Start menu entry"
-USER_FOLDER=$(ls -d "$WINEPREFIX"/drive_c/users/*/AppData/Roaming | head -n1)/Dribbledesk
+USER_FOLDER="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Dribbledesk"
 rm -rf "$USER_FOLDER"
 start_and_close_editor "$PROGRAMS/dribbledesk.exe"
 [ -f "$USER_FOLDER/kitsO.bmp" ] && [ -d "$USER_FOLDER/logos" ] ||
@@ -109,3 +109,6 @@ done
 [ ! -e "$SHORTCUT" ] || fail "the uninstaller left the Start menu entry"
 [ -f "$USER_FOLDER/kitsO.bmp" ] || fail "the uninstaller removed the user's own folder"
 echo "The uninstaller removes the program and its Start menu entry silently"
+
+# Before the display goes: no Wine program is left to lose it.
+timeout 60 "$WINESERVER" -k 2>/dev/null || true
