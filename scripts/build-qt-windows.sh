@@ -42,11 +42,13 @@ QT_VERSION=$(echo "$SOURCE_VERSION" | sed -E 's/^[0-9]+://; s/[+~-].*$//')
 # - tabletevent: Debian's source leaves out the tablet header wintab.h.
 # - opengl stays on (dynamic, loaded at run time): the Windows platform
 #   plugin of this version does not compile without it.
+# - direct2d stays on: without it Qt Gui leaves out the DirectWrite font
+#   database, which the Windows platform plugin of this version still calls.
 # - Bundled third-party libraries only: the MinGW tree has a zlib of its
 #   own, which must not be picked up half of the time.
 QT_FEATURES=(
   sql=OFF network=OFF dbus=OFF printsupport=OFF concurrent=OFF xml=OFF
-  tabletevent=OFF vulkan=OFF direct2d=OFF icu=OFF zstd=OFF glib=OFF
+  tabletevent=OFF vulkan=OFF icu=OFF zstd=OFF glib=OFF
   sessionmanager=OFF
   testlib=ON widgets=ON gui=ON opengl=ON
   style_fusion=ON style_windows=ON style_windowsvista=OFF

@@ -60,9 +60,17 @@ mkdir -p "$PORTABLE"
 (cd "$PORTABLE" && cmake -E tar xf "$ZIP")
 [ -f "$PORTABLE/Dribbledesk/demo-data/TEAM.008" ] || fail "the zip has no demo data folder"
 [ ! -e "$PORTABLE/Dribbledesk/installed.txt" ] || fail "the zip's program folder says it is installed"
-printf '[settings]\r\nFILEPATH=%s\\\r\n' "$(windows_path "$PORTABLE/Dribbledesk/demo-data")" \
-  >"$PORTABLE/Dribbledesk/config.ini"
+# The data folder as the Windows form of config.ini has it: a drive letter,
+# backslashes and the closing backslash, kept when the editor writes its
+# settings back at closing.
+DATA_FOLDER="$(windows_path "$PORTABLE/Dribbledesk/demo-data")\\"
+printf '[settings]\r\nFILEPATH=%s\r\n' "$DATA_FOLDER" >"$PORTABLE/Dribbledesk/config.ini"
+USER_FOLDER="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Dribbledesk"
+rm -rf "$USER_FOLDER"
 start_and_close_editor "$PORTABLE/Dribbledesk/dribbledesk.exe"
+tr -d '\r' <"$PORTABLE/Dribbledesk/config.ini" | grep -qixF "FILEPATH=$DATA_FOLDER" ||
+  fail "the portable editor changed the data folder in config.ini: $(cat "$PORTABLE/Dribbledesk/config.ini")"
+[ ! -e "$USER_FOLDER" ] || fail "the portable editor made a folder in %APPDATA%"
 
 export DRIB_SCREENSHOT_DIR QTEST_FUNCTION_TIMEOUT=120000
 DRIB_SCREENSHOT_DIR=$(windows_path "$BUILD_DIR/screenshots")
@@ -92,8 +100,6 @@ for file in dribbledesk.exe dribble.exe kitsO.bmp installed.txt Uninstall.exe de
   [ -e "$PROGRAMS/$file" ] || fail "the installer did not install $file"
 done
 [ -f "$SHORTCUT" ] || fail "the installer made no Start menu entry"
-USER_FOLDER="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Dribbledesk"
-rm -rf "$USER_FOLDER"
 start_and_close_editor "$PROGRAMS/dribbledesk.exe"
 [ -f "$USER_FOLDER/kitsO.bmp" ] && [ -d "$USER_FOLDER/logos" ] ||
   fail "the installed editor did not make its folder in %APPDATA%"
