@@ -101,8 +101,9 @@ for file in dribbledesk.exe dribble.exe kitsO.bmp installed.txt Uninstall.exe de
 done
 [ -f "$SHORTCUT" ] || fail "the installer made no Start menu entry"
 start_and_close_editor "$PROGRAMS/dribbledesk.exe"
-[ -f "$USER_FOLDER/kitsO.bmp" ] && [ -d "$USER_FOLDER/logos" ] ||
-  fail "the installed editor did not make its folder in %APPDATA%"
+[ -f "$USER_FOLDER/kitsO.bmp" ] && [ -d "$USER_FOLDER/logos" ] && [ -f "$USER_FOLDER/config.ini" ] ||
+  fail "the installed editor did not keep its settings in %APPDATA%"
+[ ! -e "$PROGRAMS/config.ini" ] || fail "the installed editor wrote its settings into Program Files"
 echo "The installer installs silently; the installed editor keeps its settings in %APPDATA%\\Dribbledesk"
 
 timeout 300 "$WINE" "$PROGRAMS/Uninstall.exe" /S || fail "the uninstaller failed"
