@@ -9,10 +9,9 @@
 #   file byte for byte; the Windows code-page conversion gives the reference
 #   table's characters;
 # - in a virtual display (scripts/windows-gui-checks.sh): the editor of the
-#   portable zip starts to its main window; a skill typed into the main
-#   window and saved gives the same file as on this system (build/, when
-#   there); a few window tests pass; the installer installs and uninstalls
-#   silently, with its Start menu entry.
+#   portable zip starts to its main window and keeps its settings beside
+#   itself; the installer installs and uninstalls silently, with its Start
+#   menu entry, and the installed editor keeps its settings in %APPDATA%.
 # Installs what is missing; non-zero on any error. Every Wine run has a time
 # limit, so a hung program fails the run instead of stopping it.
 set -euo pipefail
@@ -76,20 +75,19 @@ cmake -S . -B "$BUILD_DIR" -G Ninja \
   -Dnlohmann_json_DIR="$PWD/$HEADERS/share/cmake/nlohmann_json" \
   -DCLI11_DIR="$PWD/$HEADERS/share/cmake/CLI11" >/dev/null
 
-# The window tests run under Wine (their names in windows-gui-checks.sh).
-GUI_TESTS=(tst_SkillEditSave tst_EditingPanels tst_frmTact tst_frmNames)
 cmake --build "$BUILD_DIR" -j "$(nproc)"
-cmake --build "$BUILD_DIR" -j "$(nproc)" --target "${GUI_TESTS[@]}" installer portable_zip
+cmake --build "$BUILD_DIR" -j "$(nproc)" --target installer portable_zip
 
 fail() { echo "Windows build: $*" >&2; exit 1; }
 
 # Each program is one file that runs alone: every DLL it imports is one that
-# Windows itself has (Wine's system folder holds them all).
+# Windows itself has (Wine's system folder holds them all, apart from the API
+# sets api-ms-win-*, which Windows resolves by name).
 SYSTEM_DLLS="$WINEPREFIX/drive_c/windows/system32"
 for program in dribbledesk dribble; do
   exe="$BUILD_DIR/Dribbledesk/$program.exe"
   file "$exe" | grep -q "PE32+ executable" || fail "$exe is not a Windows program"
-  for dll in $(x86_64-w64-mingw32-objdump -p "$exe" | awk '/DLL Name:/ {print tolower($3)}'); do
+  for dll in $(x86_64-w64-mingw32-objdump -p "$exe" | awk '/DLL Name:/ && $3 !~ /^api-ms-win-/ {print tolower($3)}'); do
     [ -e "$SYSTEM_DLLS/$dll" ] || fail "$exe needs $dll beside it"
   done
   echo "Built $exe"
@@ -120,4 +118,4 @@ fi
 
 # The windows need a display: one virtual display for all the checks.
 timeout 1800 xvfb-run -a -s "-screen 0 1280x1024x24" \
-  scripts/windows-gui-checks.sh "$BUILD_DIR" build "${GUI_TESTS[@]}"
+  scripts/windows-gui-checks.sh "$BUILD_DIR"

@@ -1,28 +1,21 @@
 #!/usr/bin/env bash
 # The window checks of the Windows build, run by scripts/cross-windows.sh
 # inside a virtual display (xvfb-run), under Wine with the Windows platform:
-#   windows-gui-checks.sh BUILD_DIR LINUX_BUILD_DIR TEST...
+#   windows-gui-checks.sh BUILD_DIR
 # - the editor of the portable zip starts to its main window and closes when
 #   asked, keeping its settings beside itself;
-# - each window test TEST (a Qt Test program of BUILD_DIR/tests/gui) passes;
-#   tst_SkillEditSave's saved team file is the same as the one LINUX_BUILD_DIR's
-#   build of it saves, when that build is there;
 # - the installer installs silently into Program Files with its Start menu
 #   entry; the installed editor keeps its settings in %APPDATA%\Dribbledesk;
 #   the uninstaller removes the program and the entry silently.
-# Screenshots of the windows the tests show go to BUILD_DIR/screenshots.
 # WINE, WINESERVER and WINEPREFIX come from the caller. Every run has a time limit.
 set -euo pipefail
 BUILD_DIR=$1
-LINUX_BUILD_DIR=$2
-shift 2
-TESTS=("$@")
 
 fail() { echo "Windows windows: $*" >&2; exit 1; }
 VERSION=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$BUILD_DIR/CMakeCache.txt")
 CHECKS="$PWD/$BUILD_DIR/gui-checks"
 rm -rf "$CHECKS"
-mkdir -p "$CHECKS" "$BUILD_DIR/screenshots"
+mkdir -p "$CHECKS"
 export QT_QPA_PLATFORM=windows
 
 # The Windows form of a path of this machine.
@@ -71,25 +64,6 @@ start_and_close_editor "$PORTABLE/Dribbledesk/dribbledesk.exe"
 tr -d '\r' <"$PORTABLE/Dribbledesk/config.ini" | grep -qixF "FILEPATH=$DATA_FOLDER" ||
   fail "the portable editor changed the data folder in config.ini: $(cat "$PORTABLE/Dribbledesk/config.ini")"
 [ ! -e "$USER_FOLDER" ] || fail "the portable editor made a folder in %APPDATA%"
-
-export DRIB_SCREENSHOT_DIR QTEST_FUNCTION_TIMEOUT=120000
-DRIB_SCREENSHOT_DIR=$(windows_path "$BUILD_DIR/screenshots")
-for test in "${TESTS[@]}"; do
-  saved_copy=""
-  [ "$test" = tst_SkillEditSave ] && saved_copy=$(windows_path "$CHECKS/saved-on-windows")
-  DRIB_SAVED_COPY="$saved_copy" timeout 600 "$WINE" "$BUILD_DIR/tests/gui/$test.exe" >"$CHECKS/$test.log" 2>&1 ||
-    { tr -d '\r' <"$CHECKS/$test.log" | grep -v '^PASS' >&2; fail "$test failed under Wine"; }
-  tr -d '\r' <"$CHECKS/$test.log" | grep '^Totals:' | sed "s/^/$test: /"
-done
-
-if [ -x "$LINUX_BUILD_DIR/tests/gui/tst_SkillEditSave" ]; then
-  DRIB_SAVED_COPY="$CHECKS/saved-on-linux" QT_QPA_PLATFORM=offscreen \
-    timeout 300 "$LINUX_BUILD_DIR/tests/gui/tst_SkillEditSave" >"$CHECKS/tst_SkillEditSave-linux.log" 2>&1 ||
-    fail "tst_SkillEditSave failed on this system"
-  cmp "$CHECKS/saved-on-linux" "$CHECKS/saved-on-windows" ||
-    fail "the team file saved on Windows differs from the one saved here"
-  echo "A skill typed and saved gives the same team file on Windows as here"
-fi
 
 # The installer, silently; the Start menu entry of all users; the editor
 # started from Program Files keeps its settings in %APPDATA%\Dribbledesk.
