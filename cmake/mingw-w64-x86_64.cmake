@@ -1,6 +1,7 @@
 # Builds for 64-bit Windows with Debian's MinGW-w64 compilers (the POSIX
 # thread model, which std::thread and std::mutex need):
 #   cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DDRIB_CORE_ONLY=ON
+# (scripts/cross-windows.sh builds the whole editor this way.)
 # Libraries are looked up in the MinGW tree only, never among the build
 # machine's own, whose headers would shadow the Windows ones. Header-only
 # packages of the build machine are used through copies: see
@@ -14,6 +15,11 @@ set(CMAKE_CXX_COMPILER ${DRIB_MINGW_TRIPLET}-g++-posix)
 set(CMAKE_RC_COMPILER ${DRIB_MINGW_TRIPLET}-windres)
 
 set(CMAKE_FIND_ROOT_PATH /usr/${DRIB_MINGW_TRIPLET})
+# A Qt built for Windows (scripts/build-qt-windows.sh) is searched as part of
+# that tree: -DDRIB_WINDOWS_QT=<its folder> -DCMAKE_PREFIX_PATH=<its folder>.
+if(DRIB_WINDOWS_QT)
+  list(APPEND CMAKE_FIND_ROOT_PATH ${DRIB_WINDOWS_QT})
+endif()
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)

@@ -1,17 +1,24 @@
 #!/usr/bin/env bash
-# Builds the core library and the dribble tool for 64-bit Windows with
-# Debian's MinGW-w64 compilers, into build-windows/ (dribble.exe in
-# build-windows/Dribbledesk/), so that code only one system understands is
-# caught on this one. Then runs the Windows programs under Wine: dribble.exe
-# must start, export a team file and import it over an existing file byte
-# for byte, and the Windows code-page conversion must give the reference
-# table's characters. Installs the compilers and Wine when they are missing;
-# non-zero on any error.
+# Builds Dribbledesk for 64-bit Windows with Debian's MinGW-w64 compilers and
+# a static Qt built from source (scripts/build-qt-windows.sh, reused once
+# built), into build-windows/: the editor and dribble.exe in
+# build-windows/Dribbledesk/, the installer Dribbledesk-<version>-setup.exe
+# and the portable Dribbledesk-<version>-windows.zip. Then runs them under
+# Wine:
+# - dribble.exe starts, exports a team file and imports it over an existing
+#   file byte for byte; the Windows code-page conversion gives the reference
+#   table's characters;
+# - in a virtual display (scripts/windows-gui-checks.sh): the editor of the
+#   portable zip starts to its main window and keeps its settings beside
+#   itself; the installer installs and uninstalls silently, with its Start
+#   menu entry, and the installed editor keeps its settings in %APPDATA%.
+# Installs what is missing; non-zero on any error. Every Wine run has a time
+# limit, so a hung program fails the run instead of stopping it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 BUILD_DIR=build-windows
-PACKAGES=(g++-mingw-w64-x86-64-posix nlohmann-json3-dev libcli11-dev wine64 file)
+PACKAGES=(g++-mingw-w64-x86-64-posix nlohmann-json3-dev libcli11-dev wine64 file nsis xvfb xauth x11-utils)
 
 missing=()
 for package in "${PACKAGES[@]}"; do
@@ -27,6 +34,8 @@ if [ ${#missing[@]} -ne 0 ]; then
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
+QT_DIR=$(scripts/build-qt-windows.sh)
+
 # The header-only libraries come from the build machine's packages, copied
 # into a folder of their own: their package files name /usr/include, which
 # would put the Linux C headers before the Windows ones. Copies keep their
@@ -39,28 +48,52 @@ cp -a /usr/share/cmake/nlohmann_json /usr/share/cmake/CLI11 "$HEADERS/share/cmak
 
 # Wine runs the Windows programs the build itself runs (the demo data
 # writer) and the checks below; it keeps its Windows folder in the build
-# folder, not in the user's home.
+# folder, not in the user's home, makes no menu entries on this desktop and
+# offers no downloads.
 mkdir -p "$BUILD_DIR"
-export WINEPREFIX="$PWD/$BUILD_DIR/wine" WINEDEBUG=-all
+export WINEPREFIX="$PWD/$BUILD_DIR/wine" WINEDEBUG=-all WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree,mshtml="
 WINE=$(command -v wine64 || command -v wine || echo /usr/lib/wine/wine64)
+WINESERVER=$(command -v wineserver || echo /usr/lib/wine/wineserver)
+export WINE WINESERVER
+# No Wine process outlives the run.
+trap 'timeout 60 "$WINESERVER" -k 2>/dev/null || true' EXIT
+
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
 # -O2, as the Linux build: at -O3 GCC 12 warns of overlapping copies inside
-# std::string that cannot happen.
+# std::string that cannot happen. The Qt folder is searched as part of the
+# MinGW tree; Qt's own build tools (moc, rcc, uic) are this machine's.
 cmake -S . -B "$BUILD_DIR" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
   -DCMAKE_CROSSCOMPILING_EMULATOR="$WINE" \
   -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
-  -DDRIB_CORE_ONLY=ON \
+  "${launcher[@]}" \
+  -DDRIB_WINDOWS_QT="$QT_DIR" -DCMAKE_PREFIX_PATH="$QT_DIR" \
+  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake" \
+  -DDRIB_BUILD_PP=OFF -DDRIB_BUILD_BENCHMARKS=OFF \
   -Dnlohmann_json_DIR="$PWD/$HEADERS/share/cmake/nlohmann_json" \
   -DCLI11_DIR="$PWD/$HEADERS/share/cmake/CLI11" >/dev/null
-cmake --build "$BUILD_DIR" -j "$(nproc)"
 
-EXE="$BUILD_DIR/Dribbledesk/dribble.exe"
-file "$EXE" | grep -q "PE32+ executable" || { echo "$EXE is not a Windows program" >&2; exit 1; }
-echo "Built $EXE"
+cmake --build "$BUILD_DIR" -j "$(nproc)"
+cmake --build "$BUILD_DIR" -j "$(nproc)" --target installer portable_zip
 
 fail() { echo "Windows build: $*" >&2; exit 1; }
 
+# Each program is one file that runs alone: every DLL it imports is one that
+# Windows itself has (Wine's system folder holds them all, apart from the API
+# sets api-ms-win-*, which Windows resolves by name).
+SYSTEM_DLLS="$WINEPREFIX/drive_c/windows/system32"
+for program in dribbledesk dribble; do
+  exe="$BUILD_DIR/Dribbledesk/$program.exe"
+  file "$exe" | grep -q "PE32+ executable" || fail "$exe is not a Windows program"
+  for dll in $(x86_64-w64-mingw32-objdump -p "$exe" | awk '/DLL Name:/ && $3 !~ /^api-ms-win-/ {print tolower($3)}'); do
+    [ -e "$SYSTEM_DLLS/$dll" ] || fail "$exe needs $dll beside it"
+  done
+  echo "Built $exe"
+done
+
+EXE="$BUILD_DIR/Dribbledesk/dribble.exe"
 "$WINE" "$EXE" --help >"$BUILD_DIR/dribble-help.txt" 2>/dev/null
 grep -q "^Usage: dribble" "$BUILD_DIR/dribble-help.txt" || fail "dribble.exe --help printed no usage"
 
@@ -73,12 +106,16 @@ rm -rf "$ROUND"
 mkdir -p "$ROUND"
 cp "$DEMO/TEAM.008" "$ROUND/TEAM.008"
 printf 'older contents' >>"$ROUND/TEAM.008"
-"$WINE" "$EXE" export "$DEMO/TEAM.008" -o "$ROUND/TEAM.008.json" || fail "dribble.exe export failed"
-"$WINE" "$EXE" import "$ROUND/TEAM.008.json" -o "$ROUND/TEAM.008" || fail "dribble.exe import failed"
+timeout 120 "$WINE" "$EXE" export "$DEMO/TEAM.008" -o "$ROUND/TEAM.008.json" || fail "dribble.exe export failed"
+timeout 120 "$WINE" "$EXE" import "$ROUND/TEAM.008.json" -o "$ROUND/TEAM.008" || fail "dribble.exe import failed"
 cmp -s "$DEMO/TEAM.008" "$ROUND/TEAM.008" || fail "the imported team file differs from the exported one"
 [ "$(ls "$ROUND" | wc -l)" -eq 2 ] || fail "files left beside the imported one: $(ls "$ROUND")"
 echo "dribble.exe exports and imports a team file byte for byte"
 
-if ! "$WINE" "$BUILD_DIR/tests/portable/codepage_check.exe" tests/data/codepages/characters.txt 2>&1 | tr -d '\r'; then
+if ! timeout 120 "$WINE" "$BUILD_DIR/tests/portable/codepage_check.exe" tests/data/codepages/characters.txt 2>&1 | tr -d '\r'; then
   fail "the code pages convert differently on Windows"
 fi
+
+# The windows need a display: one virtual display for all the checks.
+timeout 1800 xvfb-run -a -s "-screen 0 1280x1024x24" \
+  scripts/windows-gui-checks.sh "$BUILD_DIR"

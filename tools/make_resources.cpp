@@ -1,6 +1,7 @@
 // Draws the program's own pictures into a folder: the kit sheet, the star
-// sheet, the face strip, the pitch, the tool buttons, the window icon and a
-// crest for every team of the demo data folder (logos/<general number>.bmp).
+// sheet, the face strip, the pitch, the tool buttons, the window icon, the
+// Windows program icon (dribbledesk.ico) and a crest for every team of the
+// demo data folder (logos/<general number>.bmp).
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -8,6 +9,8 @@
 #include <vector>
 
 #include "DemoData.h"
+#include "common/FileIO.h"
+#include "make_resources/IconFile.h"
 #include "make_resources/Pictures.h"
 
 namespace {
@@ -53,6 +56,13 @@ int main(int argc, char** argv) {
   };
   for (const auto& [name, image] : namedPictures)
     if (!Write(folder / name, image)) return 1;
+  // The sizes Windows shows a program at, from lists to large tiles.
+  std::vector<Bmp8> iconSizes;
+  for (int size : {16, 32, 48, 256}) iconSizes.push_back(pictures::DrawWindowIcon(size));
+  if (auto error = WriteFileAtomically(folder / "dribbledesk.ico", pictures::EncodeIcon(iconSizes))) {
+    std::cerr << error->path << ": " << error->reason << "\n";
+    return 1;
+  }
   const std::vector<int> numbers = DemoGeneralNumbers();
   for (std::size_t variant = 0; variant < numbers.size(); ++variant)
     if (!Write(folder / "logos" / (std::to_string(numbers[variant]) + ".bmp"),

@@ -16,9 +16,18 @@ QString& ProgramFolderOverride() {
   return folder;
 }
 
-QString UserProgramFolder() {
-  return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/" + kTitle;
+// The folder under which each user's program folder lives: the roaming
+// application data on Windows (%APPDATA%), which follows the user from machine
+// to machine as settings do there; ~/.local/share elsewhere.
+QString UserDataRoot() {
+#ifdef Q_OS_WIN
+  return QDir::fromNativeSeparators(qEnvironmentVariable("APPDATA"));
+#else
+  return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+#endif
 }
+
+QString UserProgramFolder() { return UserDataRoot() + "/" + kTitle; }
 }  // namespace
 
 QString Version() { return QStringLiteral(DRIB_VERSION); }

@@ -17,7 +17,8 @@ QString Version();
 
 // Where config.ini, kitsO.bmp, logos/ and players/ live: the folder of the
 // executable, or for an installed editor a folder of the user's own
-// (~/.local/share/Dribbledesk on Linux). Tests point it at a folder of their own.
+// (~/.local/share/Dribbledesk on Linux, %APPDATA%\Dribbledesk on Windows).
+// Tests point it at a folder of their own.
 QString ProgramFolder();
 void SetProgramFolder(const QString& folder);
 

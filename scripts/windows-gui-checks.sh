@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# The window checks of the Windows build, run by scripts/cross-windows.sh
+# inside a virtual display (xvfb-run), under Wine with the Windows platform:
+#   windows-gui-checks.sh BUILD_DIR
+# - the editor of the portable zip starts to its main window and closes when
+#   asked, keeping its settings beside itself;
+# - the installer installs silently into Program Files with its Start menu
+#   entry; the installed editor keeps its settings in %APPDATA%\Dribbledesk;
+#   the uninstaller removes the program and the entry silently.
+# WINE, WINESERVER and WINEPREFIX come from the caller. Every run has a time limit.
+set -euo pipefail
+BUILD_DIR=$1
+
+fail() { echo "Windows windows: $*" >&2; exit 1; }
+VERSION=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$BUILD_DIR/CMakeCache.txt")
+CHECKS="$PWD/$BUILD_DIR/gui-checks"
+rm -rf "$CHECKS"
+mkdir -p "$CHECKS"
+export QT_QPA_PLATFORM=windows
+
+# The Windows form of a path of this machine.
+windows_path() { "$WINE" winepath -w "$1" 2>/dev/null | tr -d '\r'; }
+
+# The X windows named "Dribbledesk" at least 700 pixels wide: the main window
+# (the splash screen, of the same name, is narrower).
+main_window_shown() {
+  xwininfo -root -tree | awk '/"Dribbledesk"/ { split($0, a, ")  "); split(a[2], g, "x"); if (g[1] + 0 >= 700) found = 1 }
+                              END { exit !found }'
+}
+
+# Starts an editor, waits for its main window, asks it to close as the
+# window's close button does, and waits for it to end by itself.
+start_and_close_editor() {
+  local exe=$1
+  timeout 180 "$WINE" "$exe" &
+  local editor=$!
+  local waited=0
+  until main_window_shown; do
+    kill -0 "$editor" 2>/dev/null || fail "$exe ended before showing its main window"
+    [ $waited -lt 120 ] || { kill "$editor"; fail "$exe showed no main window within 2 minutes"; }
+    sleep 1
+    waited=$((waited + 1))
+  done
+  timeout 60 "$WINE" taskkill /im dribbledesk.exe >/dev/null 2>&1 || true
+  wait "$editor" || fail "$exe did not end cleanly when its window was closed"
+  echo "$exe started to its main window in about $waited s and closed"
+}
+
+# The portable zip: everything beside the editor, settings too.
+PORTABLE="$CHECKS/portable"
+ZIP="$PWD/$BUILD_DIR/Dribbledesk-$VERSION-windows.zip"
+mkdir -p "$PORTABLE"
+(cd "$PORTABLE" && cmake -E tar xf "$ZIP")
+[ -f "$PORTABLE/Dribbledesk/demo-data/TEAM.008" ] || fail "the zip has no demo data folder"
+[ ! -e "$PORTABLE/Dribbledesk/installed.txt" ] || fail "the zip's program folder says it is installed"
+# The data folder as the Windows form of config.ini has it: a drive letter,
+# backslashes and the closing backslash, kept when the editor writes its
+# settings back at closing.
+DATA_FOLDER="$(windows_path "$PORTABLE/Dribbledesk/demo-data")\\"
+printf '[settings]\r\nFILEPATH=%s\r\n' "$DATA_FOLDER" >"$PORTABLE/Dribbledesk/config.ini"
+USER_FOLDER="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Dribbledesk"
+rm -rf "$USER_FOLDER"
+start_and_close_editor "$PORTABLE/Dribbledesk/dribbledesk.exe"
+tr -d '\r' <"$PORTABLE/Dribbledesk/config.ini" | grep -qixF "FILEPATH=$DATA_FOLDER" ||
+  fail "the portable editor changed the data folder in config.ini: $(cat "$PORTABLE/Dribbledesk/config.ini")"
+[ ! -e "$USER_FOLDER" ] || fail "the portable editor made a folder in %APPDATA%"
+
+# The installer, silently; the Start menu entry of all users; the editor
+# started from Program Files keeps its settings in %APPDATA%\Dribbledesk.
+PROGRAMS="$WINEPREFIX/drive_c/Program Files/Dribbledesk"
+SHORTCUT="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Dribbledesk.lnk"
+timeout 300 "$WINE" "$BUILD_DIR/Dribbledesk-$VERSION-setup.exe" /S || fail "the installer failed"
+for file in dribbledesk.exe dribble.exe kitsO.bmp installed.txt Uninstall.exe demo-data/TEAM.008; do
+  [ -e "$PROGRAMS/$file" ] || fail "the installer did not install $file"
+done
+[ -f "$SHORTCUT" ] || fail "the installer made no Start menu entry"
+start_and_close_editor "$PROGRAMS/dribbledesk.exe"
+[ -f "$USER_FOLDER/kitsO.bmp" ] && [ -d "$USER_FOLDER/logos" ] && [ -f "$USER_FOLDER/config.ini" ] ||
+  fail "the installed editor did not keep its settings in %APPDATA%"
+[ ! -e "$PROGRAMS/config.ini" ] || fail "the installed editor wrote its settings into Program Files"
+echo "The installer installs silently; the installed editor keeps its settings in %APPDATA%\\Dribbledesk"
+
+timeout 300 "$WINE" "$PROGRAMS/Uninstall.exe" /S || fail "the uninstaller failed"
+# The uninstaller copies itself elsewhere and runs from there: wait for it.
+for _ in $(seq 60); do
+  [ -e "$PROGRAMS" ] || break
+  sleep 1
+done
+[ ! -e "$PROGRAMS" ] || fail "the uninstaller left $(ls "$PROGRAMS")"
+[ ! -e "$SHORTCUT" ] || fail "the uninstaller left the Start menu entry"
+[ -f "$USER_FOLDER/kitsO.bmp" ] || fail "the uninstaller removed the user's own folder"
+echo "The uninstaller removes the program and its Start menu entry silently"
+
+# Before the display goes: no Wine program is left to lose it.
+timeout 60 "$WINESERVER" -k 2>/dev/null || true
