@@ -19,18 +19,7 @@ REPO="$PWD"
 PACKAGES=(qt6-base-dev qt6-base-dev-tools g++-mingw-w64-x86-64-posix cmake ninja-build dpkg-dev xz-utils perl)
 SUDO=""
 [ "$(id -u)" -ne 0 ] && SUDO="sudo"
-
-missing=()
-for package in "${PACKAGES[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$package")
-  fi
-done
-if [ ${#missing[@]} -ne 0 ]; then
-  echo "Installing: ${missing[*]}" >&2
-  $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
-fi
+scripts/install-deps.sh "${PACKAGES[@]}"
 
 SOURCE_PACKAGE=$(dpkg-query -W -f='${source:Package}' qt6-base-dev)
 SOURCE_VERSION=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)

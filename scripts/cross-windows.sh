@@ -20,19 +20,7 @@ cd "$(dirname "$0")/.."
 BUILD_DIR=build-windows
 PACKAGES=(g++-mingw-w64-x86-64-posix nlohmann-json3-dev libcli11-dev wine64 file nsis xvfb xauth x11-utils)
 
-missing=()
-for package in "${PACKAGES[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$package")
-  fi
-done
-if [ ${#missing[@]} -ne 0 ]; then
-  SUDO=""
-  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
-  echo "Installing: ${missing[*]}"
-  $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+scripts/install-deps.sh "${PACKAGES[@]}"
 
 QT_DIR=$(scripts/build-qt-windows.sh)
 

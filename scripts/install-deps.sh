@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing need.
-# Quick and silent when everything is already there.
+# Installs the Debian packages that building, running and testing need, or,
+# given package names, those packages (the Windows build scripts name theirs).
+# Quick and silent when everything is already there. Its messages go to
+# standard error, so that a script's own output stays clean.
 set -euo pipefail
 
 PACKAGES=(
@@ -16,6 +18,8 @@ PACKAGES=(
   jq man-db bash-completion zsh fish            # the command-line tools' pipes, manual pages and completions
 )
 
+[ $# -gt 0 ] && PACKAGES=("$@")
+
 missing=()
 for package in "${PACKAGES[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
@@ -26,6 +30,6 @@ done
 
 SUDO=""
 [ "$(id -u)" -ne 0 ] && SUDO="sudo"
-echo "Installing: ${missing[*]}"
-$SUDO apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+echo "Installing: ${missing[*]}" >&2
+$SUDO apt-get update -qq >&2
+DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
