@@ -26,8 +26,9 @@ SOURCE_VERSION=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
 # 6.4.2+dfsg-10 -> 6.4.2
 QT_VERSION=$(echo "$SOURCE_VERSION" | sed -E 's/^[0-9]+://; s/[+~-].*$//')
 
-# The configuration. Its options name the install folder, so a change of
-# options builds a new Qt beside the old one instead of reusing it.
+# The configuration. Its options and the toolchain file name the install
+# folder, so a change of either builds a new Qt beside the old one instead
+# of reusing it.
 # - tabletevent: Debian's source leaves out the tablet header wintab.h.
 # - opengl stays on (dynamic, loaded at run time): the Windows platform
 #   plugin of this version does not compile without it.
@@ -47,7 +48,8 @@ QT_FEATURES=(
   system_freetype=OFF system_harfbuzz=OFF system_doubleconversion=OFF
   system_textmarkdownreader=OFF
 )
-OPTIONS_TAG=$(printf '%s\n' "${QT_FEATURES[@]}" | sha256sum | cut -c1-8)
+# The compiler settings of the toolchain file count as options too.
+OPTIONS_TAG=$( (printf '%s\n' "${QT_FEATURES[@]}"; cat "$REPO/cmake/mingw-w64-x86_64.cmake") | sha256sum | cut -c1-8)
 
 CACHE="${XDG_CACHE_HOME:-$HOME/.cache}/dribbledesk"
 PREFIX="$CACHE/qt-$QT_VERSION-mingw-static-$OPTIONS_TAG"
