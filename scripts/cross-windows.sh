@@ -8,10 +8,12 @@
 # - dribble.exe starts, exports a team file and imports it over an existing
 #   file byte for byte; the Windows code-page conversion gives the reference
 #   table's characters;
-# - in a virtual display (scripts/windows-gui-checks.sh): the editor of the
-#   portable zip starts to its main window and keeps its settings beside
-#   itself; the installer installs and uninstalls silently, with its Start
-#   menu entry, and the installed editor keeps its settings in %APPDATA%.
+# - in a virtual display (scripts/windows-gui-checks.sh): a selection of the
+#   window tests passes; a skill typed and saved gives the Linux build's file
+#   (build/) byte for byte; the editor of the portable zip starts to its main
+#   window and keeps its settings beside itself; the installer installs and
+#   uninstalls silently, with its Start menu entry, and the installed editor
+#   keeps its settings in %APPDATA%.
 # Installs what is missing; non-zero on any error. Every Wine run has a time
 # limit, so a hung program fails the run instead of stopping it.
 set -euo pipefail
@@ -104,6 +106,12 @@ if ! timeout 120 "$WINE" "$BUILD_DIR/tests/portable/codepage_check.exe" tests/da
   fail "the code pages convert differently on Windows"
 fi
 
+# The Linux build's save of the skill edit, for the comparison below.
+LINUX_BUILD_DIR=build
+[ -f "$LINUX_BUILD_DIR/CMakeCache.txt" ] ||
+  cmake -S . -B "$LINUX_BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$LINUX_BUILD_DIR" -j "$(nproc)" --target tst_SkillEditSave
+
 # The windows need a display: one virtual display for all the checks.
-timeout 1800 xvfb-run -a -s "-screen 0 1280x1024x24" \
-  scripts/windows-gui-checks.sh "$BUILD_DIR"
+timeout 3600 xvfb-run -a -s "-screen 0 1280x1024x24" \
+  scripts/windows-gui-checks.sh "$BUILD_DIR" "$LINUX_BUILD_DIR"

@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
 # The window checks of the Windows build, run by scripts/cross-windows.sh
 # inside a virtual display (xvfb-run), under Wine with the Windows platform:
-#   windows-gui-checks.sh BUILD_DIR
+#   windows-gui-checks.sh BUILD_DIR LINUX_BUILD_DIR
+# - the window tests built for Windows pass, and leave their pictures of the
+#   windows in BUILD_DIR/gui-checks/screenshots;
+# - a skill typed into the grid and saved gives the same file, byte for byte,
+#   as the Linux build's save of the same edit;
 # - the editor of the portable zip starts to its main window and closes when
 #   asked, keeping its settings beside itself;
 # - the installer installs silently into Program Files with its Start menu
@@ -10,6 +14,7 @@
 # WINE, WINESERVER and WINEPREFIX come from the caller. Every run has a time limit.
 set -euo pipefail
 BUILD_DIR=$1
+LINUX_BUILD_DIR=$2
 
 fail() { echo "Windows windows: $*" >&2; exit 1; }
 VERSION=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$BUILD_DIR/CMakeCache.txt")
@@ -45,6 +50,26 @@ start_and_close_editor() {
   wait "$editor" || fail "$exe did not end cleanly when its window was closed"
   echo "$exe started to its main window in about $waited s and closed"
 }
+
+# The window tests, one at a time (each takes the screen's focus). Their
+# pictures show the windows as Windows draws them.
+SCREENSHOTS="$CHECKS/screenshots"
+mkdir -p "$SCREENSHOTS"
+DRIB_SCREENSHOT_DIR=$(windows_path "$SCREENSHOTS") ctest --test-dir "$BUILD_DIR" -R '^gui_' --output-on-failure ||
+  fail "window tests failed"
+
+# The same edit saved by both builds: the same bytes.
+SAVES="$CHECKS/saves"
+mkdir -p "$SAVES"
+QT_QPA_PLATFORM=offscreen DRIB_SAVED_COPY="$SAVES/linux-TEAM.008" timeout 300 \
+  "$LINUX_BUILD_DIR/tests/gui/tst_SkillEditSave" >"$SAVES/linux.log" 2>&1 ||
+  { cat "$SAVES/linux.log" >&2; fail "the Linux build's skill edit and save failed"; }
+DRIB_SAVED_COPY="$(windows_path "$SAVES")\\windows-TEAM.008" timeout 300 \
+  "$WINE" "$BUILD_DIR/tests/gui/tst_SkillEditSave.exe" >"$SAVES/windows.log" 2>&1 ||
+  { tr -d '\r' <"$SAVES/windows.log" >&2; fail "the skill edit and save failed"; }
+cmp "$SAVES/linux-TEAM.008" "$SAVES/windows-TEAM.008" ||
+  fail "the saved team file differs from the Linux build's save of the same edit"
+echo "A skill typed and saved gives the Linux build's file byte for byte"
 
 # The portable zip: everything beside the editor, settings too.
 PORTABLE="$CHECKS/portable"
