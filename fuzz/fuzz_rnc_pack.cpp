@@ -3,9 +3,9 @@
 // the reason instead of giving wrong bytes.
 
 #include "FuzzCheck.h"
-#include "RncUnpacker.h"
 #include "rnc/RncFormat.h"
 #include "rnc/RncPacker.h"
+#include "rnc/RncUnpacker.h"
 #include "teamdata/TeamFile.h"
 
 using namespace drib;
@@ -23,7 +23,7 @@ extern "C" int DRIB_FUZZ_ENTRY(const std::uint8_t* data, std::size_t size) {
   }
   FUZZ_CHECK(IsPackedFile(packed));
   std::string problem;
-  const std::optional<Bytes> unpacked = pp::UnpackRnc(packed, problem);
+  const std::optional<Bytes> unpacked = UnpackRnc(packed, problem);
   FUZZ_CHECK(unpacked.has_value());
   FUZZ_CHECK(*unpacked == input);
 
@@ -32,7 +32,7 @@ extern "C" int DRIB_FUZZ_ENTRY(const std::uint8_t* data, std::size_t size) {
     Bytes damaged = packed;
     damaged[kRncHeaderSize + data[0] % (damaged.size() - kRncHeaderSize)] ^= 0x5A;
     problem.clear();
-    const std::optional<Bytes> result = pp::UnpackRnc(damaged, problem);
+    const std::optional<Bytes> result = UnpackRnc(damaged, problem);
     FUZZ_CHECK(result ? *result == input : !problem.empty());
   }
   return 0;

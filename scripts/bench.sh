@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 repetitions="${1:-5}"
 build="${2:-build}"
-programs=(startup_bench gui_bench gui_grid_bench gui_long_bench core_bench pp_bench)
+programs=(startup_bench gui_bench gui_grid_bench gui_long_bench core_bench)
 
 cmake --build "$build" -j2 --target "${programs[@]}" >/dev/null
 

@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # Builds Dribbledesk for 64-bit Windows with Debian's MinGW-w64 compilers and
 # a static Qt built from source (scripts/build-qt-windows.sh, reused once
-# built), into build-windows/: the editor and dribble.exe in
+# built), into build-windows/: the editor, dribble.exe and pp.exe in
 # build-windows/Dribbledesk/, the installer Dribbledesk-<version>-setup.exe
 # and the portable Dribbledesk-<version>-windows.zip. Then runs them under
 # Wine:
 # - dribble.exe starts, exports a team file and imports it over an existing
 #   file byte for byte; the Windows code-page conversion gives the reference
 #   table's characters;
+# - pp.exe unpacks a file packed elsewhere to its original, packs a copy of
+#   it and unpacks that again, and packs both back to the packed forms they
+#   were unpacked from;
 # - in a virtual display (scripts/windows-gui-checks.sh): a selection of the
 #   window tests passes; a skill typed and saved gives the Linux build's file
 #   (build/) byte for byte; the editor of the portable zip starts to its main
@@ -61,7 +64,7 @@ cmake -S . -B "$BUILD_DIR" -G Ninja \
   "${launcher[@]}" \
   -DDRIB_WINDOWS_QT="$QT_DIR" -DCMAKE_PREFIX_PATH="$QT_DIR" \
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake" \
-  -DDRIB_BUILD_PP=OFF -DDRIB_BUILD_BENCHMARKS=OFF \
+  -DDRIB_BUILD_BENCHMARKS=OFF \
   -Dnlohmann_json_DIR="$PWD/$HEADERS/share/cmake/nlohmann_json" \
   -DCLI11_DIR="$PWD/$HEADERS/share/cmake/CLI11" >/dev/null
 
@@ -74,7 +77,7 @@ fail() { echo "Windows build: $*" >&2; exit 1; }
 # Windows itself has (Wine's system folder holds them all, apart from the API
 # sets api-ms-win-*, which Windows resolves by name).
 SYSTEM_DLLS="$WINEPREFIX/drive_c/windows/system32"
-for program in dribbledesk dribble; do
+for program in dribbledesk dribble pp; do
   exe="$BUILD_DIR/Dribbledesk/$program.exe"
   file "$exe" | grep -q "PE32+ executable" || fail "$exe is not a Windows program"
   for dll in $(x86_64-w64-mingw32-objdump -p "$exe" | awk '/DLL Name:/ && $3 !~ /^api-ms-win-/ {print tolower($3)}'); do
@@ -101,6 +104,31 @@ timeout 120 "$WINE" "$EXE" import "$ROUND/TEAM.008.json" -o "$ROUND/TEAM.008" ||
 cmp -s "$DEMO/TEAM.008" "$ROUND/TEAM.008" || fail "the imported team file differs from the exported one"
 [ "$(ls "$ROUND" | wc -l)" -eq 2 ] || fail "files left beside the imported one: $(ls "$ROUND")"
 echo "dribble.exe exports and imports a team file byte for byte"
+
+# pp.exe in a folder of its own, as the editor starts it: a file packed
+# elsewhere (method 2) unpacks to its original; a copy packed anew (method 1)
+# unpacks again to the same bytes; the pattern "*.*" packs back only what
+# was unpacked, to the packed original byte for byte, and the record of
+# unpacked files goes with it.
+PP="$PWD/$BUILD_DIR/Dribbledesk/pp.exe"
+SAMPLES="$PWD/tests/data/rnc"
+PACKING="$BUILD_DIR/pp-round-trip"
+rm -rf "$PACKING"
+mkdir -p "$PACKING"
+cp "$SAMPLES/team013.m2.rnc" "$PACKING/TEAM.013"
+run_pp() { (cd "$PACKING" && timeout 120 "$WINE" "$PP" "$@" >/dev/null) || fail "pp.exe $* failed"; }
+run_pp u TEAM.013
+cmp -s "$PACKING/TEAM.013" "$SAMPLES/team013.bin" || fail "pp.exe unpacked TEAM.013 to other bytes"
+cp "$PACKING/TEAM.013" "$PACKING/TEAM.014"
+run_pp p TEAM.014
+[ "$(head -c 4 "$PACKING/TEAM.014" | od -An -tx1 | tr -d ' ')" = 524e4301 ] || fail "pp.exe did not pack TEAM.014"
+run_pp u TEAM.014
+cmp -s "$PACKING/TEAM.014" "$SAMPLES/team013.bin" || fail "pp.exe's packing of TEAM.014 unpacked to other bytes"
+rm "$PACKING/TEAM.014"
+run_pp p "*.*"
+cmp -s "$PACKING/TEAM.013" "$SAMPLES/team013.m2.rnc" || fail "pp.exe did not pack TEAM.013 back to its original"
+[ "$(ls -A "$PACKING")" = TEAM.013 ] || fail "pp.exe left behind: $(ls -A "$PACKING")"
+echo "pp.exe unpacks, packs and unpacks again byte for byte"
 
 if ! timeout 120 "$WINE" "$BUILD_DIR/tests/portable/codepage_check.exe" tests/data/codepages/characters.txt 2>&1 | tr -d '\r'; then
   fail "the code pages convert differently on Windows"

@@ -8,7 +8,6 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build pkg-config  # compiler and build tools
   qt6-base-dev                                  # Qt 6 Widgets: the windows
-  libancient-dev                                # unpacking of Amiga-packed files (pp)
   nlohmann-json3-dev                            # JSON documents of team files (core, dribble)
   libcli11-dev                                  # command-line parsing of the dribble tool
   libgtest-dev libgmock-dev                     # core tests

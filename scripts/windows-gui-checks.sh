@@ -95,7 +95,7 @@ tr -d '\r' <"$PORTABLE/Dribbledesk/config.ini" | grep -qixF "FILEPATH=$DATA_FOLD
 PROGRAMS="$WINEPREFIX/drive_c/Program Files/Dribbledesk"
 SHORTCUT="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Dribbledesk.lnk"
 timeout 300 "$WINE" "$BUILD_DIR/Dribbledesk-$VERSION-setup.exe" /S || fail "the installer failed"
-for file in dribbledesk.exe dribble.exe kitsO.bmp installed.txt Uninstall.exe demo-data/TEAM.008; do
+for file in dribbledesk.exe dribble.exe pp.exe kitsO.bmp installed.txt Uninstall.exe demo-data/TEAM.008; do
   [ -e "$PROGRAMS/$file" ] || fail "the installer did not install $file"
 done
 [ -f "$SHORTCUT" ] || fail "the installer made no Start menu entry"

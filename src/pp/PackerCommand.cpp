@@ -12,11 +12,11 @@
 
 #include "FileIdentity.h"
 #include "FilePattern.h"
-#include "RncUnpacker.h"
 #include "UnpackRecord.h"
 #include "common/FileIO.h"
 #include "rnc/RncFormat.h"
 #include "rnc/RncPacker.h"
+#include "rnc/RncUnpacker.h"
 
 namespace drib::pp {
 namespace fs = std::filesystem;

@@ -21,8 +21,10 @@ inline constexpr const char* kUnpackRecordFolder = "pp-unpacked";
 // The record of one folder of files, held open for one run of the tool. The
 // folder is locked while it is open, so that two runs never work in the same
 // folder at once. The record must be a real folder inside the folder of the
-// files: it and the entries in it are reached relative to the open folder and
-// never through a symbolic link.
+// files: it and the entries in it are never reached through a symbolic link.
+// On POSIX systems they are reached relative to the open folder; on Windows,
+// which has no such calls, by name, while both folders are held open so that
+// neither can be renamed, removed or replaced by a link meanwhile.
 class UnpackRecord {
  public:
   // Opens the folder of the files and its record if there is one. Refused,
@@ -47,12 +49,24 @@ class UnpackRecord {
   std::vector<std::string> RemoveAbandonedTemporaryFiles() const;
 
  private:
+#ifdef _WIN32
+  using Handle = void*;  // a Win32 HANDLE
+
+  UnpackRecord(std::filesystem::path recordPath, Handle folder, Handle record, Handle lock)
+      : recordPath_(std::move(recordPath)), folder_(folder), record_(record), lock_(lock) {}
+
+  std::filesystem::path recordPath_;
+  Handle folder_;
+  Handle record_;  // INVALID_HANDLE_VALUE while the folder has no record
+  Handle lock_;    // the named mutex that stands for the folder's lock
+#else
   UnpackRecord(std::filesystem::path recordPath, int folderFd, int recordFd)
       : recordPath_(std::move(recordPath)), folderFd_(folderFd), recordFd_(recordFd) {}
 
   std::filesystem::path recordPath_;  // for messages
   int folderFd_ = -1;
   int recordFd_ = -1;  // -1 while the folder has no record
+#endif
 };
 
 }  // namespace drib::pp

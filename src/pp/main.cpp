@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include "PackerCommand.h"
 #include "PackerUsage.h"
 
@@ -15,6 +19,17 @@ std::filesystem::path OwnExecutable(const char* argv0) {
 #ifdef __linux__
   (void)argv0;
   return "/proc/self/exe";
+#elif defined(_WIN32)
+  // The name the program was started by may lack ".exe" or have been found
+  // on the search path.
+  (void)argv0;
+  std::wstring path(MAX_PATH, L'\0');
+  while (true) {
+    const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (length == 0) return {};
+    if (length < path.size()) return path.substr(0, length);
+    path.resize(path.size() * 2);
+  }
 #else
   return argv0 ? std::filesystem::path(argv0) : std::filesystem::path();
 #endif

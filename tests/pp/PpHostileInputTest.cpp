@@ -14,9 +14,9 @@
 
 #include "DemoData.h"
 #include "PpProcess.h"
-#include "TestInputs.h"
 #include "rnc/RncFormat.h"
 #include "support/TempDir.h"
+#include "support/TestInputs.h"
 
 namespace drib {
 namespace {

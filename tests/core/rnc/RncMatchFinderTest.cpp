@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "DemoData.h"
-#include "TestInputs.h"
 #include "rnc/RncMatchFinder.h"
+#include "support/TestInputs.h"
 
 namespace drib {
 namespace {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <ancient/ancient.hpp>
 #include <functional>
 #include <ostream>
 #include <stdexcept>
@@ -8,9 +7,10 @@
 #include <vector>
 
 #include "DemoData.h"
-#include "TestInputs.h"
 #include "rnc/RncFormat.h"
 #include "rnc/RncPacker.h"
+#include "rnc/RncUnpacker.h"
+#include "support/TestInputs.h"
 
 namespace drib {
 namespace {
@@ -30,7 +30,6 @@ Bytes Concatenated(Bytes first, const Bytes& second) {
   return first;
 }
 
-// Every one breaks no header field or stream rule libancient checks.
 const PackCase kPackCases[] = {
     {"OneByte", [] { return Bytes{0x42}; }},
     {"TwoEqualBytes", [] { return Bytes{7, 7}; }},
@@ -64,7 +63,9 @@ const PackCase kPackCases[] = {
 
 class PackRncMethod1Case : public ::testing::TestWithParam<PackCase> {};
 
-TEST_P(PackRncMethod1Case, UnpacksWithLibancientToTheSameBytes) {
+// The unpacker, checked against files packed elsewhere (RncUnpackerTest),
+// gives every input back.
+TEST_P(PackRncMethod1Case, UnpacksToTheSameBytes) {
   const Bytes input = GetParam().make();
   const Bytes packed = PackRncMethod1(input);
 
@@ -76,12 +77,8 @@ TEST_P(PackRncMethod1Case, UnpacksWithLibancientToTheSameBytes) {
   EXPECT_EQ(header->unpackedCrc, RncCrc16(input.data(), input.size()));
   EXPECT_GE(header->chunkCount, 1);
 
-  // libancient follows the header's chunk count and checks both CRCs.
-  ancient::Decompressor decompressor(packed, true, true);
-  EXPECT_EQ(decompressor.getName().find("old"), std::string::npos) << decompressor.getName();
-  EXPECT_EQ(decompressor.getRawSize(), input.size());
-  EXPECT_EQ(decompressor.getPackedSize(), packed.size());
-  EXPECT_EQ(decompressor.decompress(true), input);
+  std::string problem;
+  EXPECT_EQ(UnpackRnc(packed, problem), input) << problem;
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, PackRncMethod1Case, ::testing::ValuesIn(kPackCases),
@@ -96,10 +93,12 @@ TEST(PackRncMethod1, PacksNothingAsOneEmptyChunk) {
   EXPECT_EQ(header->chunkCount, 1);
   EXPECT_EQ(header->packedSize + kRncHeaderSize, packed.size());
   EXPECT_EQ(header->packedCrc, RncCrc16(packed.data() + kRncHeaderSize, header->packedSize));
+  std::string problem;
+  EXPECT_EQ(UnpackRnc(packed, problem), Bytes()) << problem;
 }
 
-// libancient reads chunks until the output is complete; the Amiga unpackers
-// read as many as the header counts.
+// Unpackers on the PC read chunks until the output is complete; the Amiga
+// unpackers read as many as the header counts.
 TEST(PackRncMethod1, CountsTheChunksAsTheReferencePackerDoes) {
   for (const char* name : {"team008", "team013", "mixed", "zeros"}) {
     const std::string stem(name);
@@ -150,7 +149,7 @@ TEST(PackRncMethod1, GivesIncompressibleDataTheRoomOfItsGrowthOrRefusesIt) {
 }
 
 // The reference totals are those of the .m1.rnc samples beside each file.
-TEST(PackRncMethod1, PacksSmallerThanTheReferencePackerAndLibancientGivesEveryOriginalBack) {
+TEST(PackRncMethod1, PacksSmallerThanTheReferencePackerAndGivesEveryOriginalBack) {
   const struct {
     std::vector<std::string> names;
     std::size_t largestTotal;
@@ -167,8 +166,8 @@ TEST(PackRncMethod1, PacksSmallerThanTheReferencePackerAndLibancientGivesEveryOr
       const Bytes packed = PackRncMethod1(original);
       total += packed.size();
       RecordProperty(name, std::to_string(packed.size()));
-      ancient::Decompressor decompressor(packed, true, true);
-      EXPECT_EQ(decompressor.decompress(true), original) << name;
+      std::string problem;
+      EXPECT_EQ(UnpackRnc(packed, problem), original) << name << ": " << problem;
     }
     EXPECT_LE(total, set.largestTotal) << set.names.front() << "...";
   }

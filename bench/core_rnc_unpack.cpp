@@ -1,10 +1,10 @@
-// Unpacking speed of the packer tool (libancient behind its CRC checks) on
-// files packed by the RNC method 1 packer.
+// Unpacking speed of the RNC unpacker, CRC checks included, on files packed
+// by the RNC method 1 packer.
 #include <benchmark/benchmark.h>
 
 #include "RncBenchInputs.h"
-#include "RncUnpacker.h"
 #include "rnc/RncPacker.h"
+#include "rnc/RncUnpacker.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ void UnpackAll(benchmark::State& state, const std::vector<drib::Bytes>& original
   for (const drib::Bytes& original : originals) packed.push_back(drib::PackRncMethod1(original));
   std::string problem;
   for (auto _ : state) {
-    for (const drib::Bytes& file : packed) benchmark::DoNotOptimize(drib::pp::UnpackRnc(file, problem));
+    for (const drib::Bytes& file : packed) benchmark::DoNotOptimize(drib::UnpackRnc(file, problem));
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * drib::bench::TotalSize(originals)));
   state.counters["packed_ratio"] = static_cast<double>(drib::bench::TotalSize(packed)) /

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "TestInputs.h"
 #include "rnc/RncFormat.h"
 #include "rnc/RncHuffman.h"
+#include "support/TestInputs.h"
 
 namespace drib {
 namespace {

@@ -1,4 +1,4 @@
-#include "TestInputs.h"
+#include "support/TestInputs.h"
 
 #include <array>
 #include <random>

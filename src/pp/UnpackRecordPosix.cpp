@@ -8,12 +8,13 @@
 
 #include <cerrno>
 #include <cstring>
-#include <random>
 
+#include "UnpackRecordCommon.h"
 #include "common/FileIO.h"
 
 namespace drib::pp {
 namespace fs = std::filesystem;
+using namespace record_common;
 
 namespace {
 
@@ -28,19 +29,9 @@ std::optional<std::string> UnusableRecord(int folderFd) {
   struct stat info {};
   if (fstatat(folderFd, kUnpackRecordFolder, &info, AT_SYMLINK_NOFOLLOW) != 0)
     return errno == ENOENT ? std::nullopt : std::optional<std::string>(Reason(errno));
-  if (S_ISLNK(info.st_mode))
-    return std::string("It is a symbolic link. pp keeps its record of unpacked files only in a real folder inside "
-                       "the folder of the files, and never follows a link there.");
-  if (!S_ISDIR(info.st_mode))
-    return std::string("It is not a folder, so it cannot be pp's record of unpacked files.");
+  if (S_ISLNK(info.st_mode)) return std::string(kRecordIsLink);
+  if (!S_ISDIR(info.st_mode)) return std::string(kRecordIsNoFolder);
   return std::nullopt;
-}
-
-std::string TemporaryName(const std::string& name) {
-  std::random_device seed;
-  std::string digits = std::to_string(std::uniform_int_distribution<int>(0, 999999)(seed));
-  digits.insert(0, 6 - digits.size(), '0');
-  return name + ".dribtmp-" + digits;
 }
 
 bool WriteAll(int fd, const Bytes& bytes) {
@@ -60,23 +51,21 @@ Expected<std::unique_ptr<UnpackRecord>> UnpackRecord::Open(const fs::path& files
   const fs::path folder = filesFolder.empty() ? fs::path(".") : filesFolder;
   const fs::path recordPath = filesFolder / kUnpackRecordFolder;
   const int folderFd = open(folder.c_str(), kOpenFolder);
-  if (folderFd < 0) return IoError{folder.string(), "The folder cannot be opened: " + Reason(errno)};
+  if (folderFd < 0) return IoError{folder.string(), kFolderNotOpened + Reason(errno)};
   if (flock(folderFd, LOCK_EX | LOCK_NB) != 0) {
     const int why = errno;
     close(folderFd);
-    return IoError{folder.string(), why == EWOULDBLOCK
-                                        ? "Another pp is working in this folder; its files are left alone."
-                                        : "The folder cannot be locked: " + Reason(why)};
+    return IoError{folder.string(), why == EWOULDBLOCK ? std::string(kAnotherRun) : kFolderNotLocked + Reason(why)};
   }
   if (const std::optional<std::string> unusable = UnusableRecord(folderFd)) {
     close(folderFd);
-    return IoError{recordPath.string(), *unusable + " The files of its folder are left alone."};
+    return IoError{recordPath.string(), *unusable + kFilesLeftAlone};
   }
   int recordFd = openat(folderFd, kUnpackRecordFolder, kOpenRecord);
   if (recordFd < 0 && errno != ENOENT) {
     const int why = errno;
     close(folderFd);
-    return IoError{recordPath.string(), "The record of unpacked files cannot be opened: " + Reason(why)};
+    return IoError{recordPath.string(), kRecordNotOpened + Reason(why)};
   }
   return std::unique_ptr<UnpackRecord>(new UnpackRecord(recordPath, folderFd, recordFd));
 }
@@ -95,12 +84,12 @@ bool UnpackRecord::Holds(const std::string& name) const {
 std::optional<IoError> UnpackRecord::Keep(const std::string& name, const Bytes& packed) {
   if (recordFd_ < 0) {
     if (mkdirat(folderFd_, kUnpackRecordFolder, 0777) != 0 && errno != EEXIST)
-      return IoError{recordPath_.string(), "The record of unpacked files cannot be made: " + Reason(errno)};
+      return IoError{recordPath_.string(), kRecordNotMade + Reason(errno)};
     if (const std::optional<std::string> unusable = UnusableRecord(folderFd_))
       return IoError{recordPath_.string(), *unusable};
     recordFd_ = openat(folderFd_, kUnpackRecordFolder, kOpenRecord);
     if (recordFd_ < 0)
-      return IoError{recordPath_.string(), "The record of unpacked files cannot be opened: " + Reason(errno)};
+      return IoError{recordPath_.string(), kRecordNotOpened + Reason(errno)};
   }
   const fs::path entry = recordPath_ / name;
   std::string temporary;
@@ -132,7 +121,7 @@ Expected<Bytes> UnpackRecord::Original(const std::string& name, std::size_t maxS
   struct stat info {};
   if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || static_cast<std::uintmax_t>(info.st_size) > maxSize) {
     close(fd);
-    return IoError{entry.string(), "It is not a packed original pp can use."};
+    return IoError{entry.string(), kUnusableOriginal};
   }
   Bytes bytes(static_cast<std::size_t>(info.st_size));
   std::size_t got = 0;
@@ -150,8 +139,7 @@ Expected<Bytes> UnpackRecord::Original(const std::string& name, std::size_t maxS
 std::optional<IoError> UnpackRecord::Forget(const std::string& name) {
   if (recordFd_ < 0) return std::nullopt;
   if (unlinkat(recordFd_, name.c_str(), 0) != 0 && errno != ENOENT) {
-    return IoError{(recordPath_ / name).string(),
-                   "It cannot be removed from the record of unpacked files: " + Reason(errno)};
+    return IoError{(recordPath_ / name).string(), kEntryNotRemoved + Reason(errno)};
   }
   // Removing a folder that still holds files fails, and leaves the record.
   if (unlinkat(folderFd_, kUnpackRecordFolder, AT_REMOVEDIR) == 0) {

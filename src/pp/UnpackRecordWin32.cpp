@@ -1,0 +1,239 @@
+#include "UnpackRecord.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "UnpackRecordCommon.h"
+#include "Win32Reason.h"
+#include "common/FileIO.h"
+
+namespace drib::pp {
+namespace fs = std::filesystem;
+using namespace record_common;
+
+// Windows has no calls that work relative to an open folder, as openat does
+// elsewhere, so the record and its entries are reached by name. The folder of
+// the files and the record are held open without delete sharing instead:
+// neither can then be renamed or removed, so no link can take the place of
+// either while the record is open. Entries are opened without following a
+// link, and a link is never taken for an entry. Folders, files and their
+// links are otherwise as on other systems; what differs is said where it
+// does.
+
+namespace {
+
+constexpr DWORD kFolderAccess = FILE_LIST_DIRECTORY | FILE_READ_ATTRIBUTES | SYNCHRONIZE;
+// Others may read and write in the folder, but not rename or remove it.
+constexpr DWORD kFolderSharing = FILE_SHARE_READ | FILE_SHARE_WRITE;
+
+IoError Failure(const fs::path& path, const std::string& text) { return IoError{path.string(), text}; }
+
+// The folder of the files is opened as a program opens it, through a link if
+// it is one; the record never is.
+HANDLE OpenFolder(const fs::path& path, bool followLink) {
+  const DWORD flags = FILE_FLAG_BACKUP_SEMANTICS | (followLink ? 0 : FILE_FLAG_OPEN_REPARSE_POINT);
+  return CreateFileW(path.c_str(), kFolderAccess, kFolderSharing, nullptr, OPEN_EXISTING, flags, nullptr);
+}
+
+struct Entry {
+  bool exists = false;
+  bool link = false;  // a symbolic link or a junction
+  bool folder = false;
+  DWORD error = ERROR_SUCCESS;  // why it could not be looked at, when it exists
+};
+
+// What the name is, without following it. Other reparse points, such as the
+// placeholders of files kept in a cloud, are no links: they stand for the
+// folder or file itself.
+Entry Look(const fs::path& path) {
+  WIN32_FIND_DATAW found;
+  const HANDLE search = FindFirstFileW(path.c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) {
+    const DWORD error = GetLastError();
+    const bool missing = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+    return {!missing, false, false, missing ? ERROR_SUCCESS : error};
+  }
+  FindClose(search);
+  Entry entry;
+  entry.exists = true;
+  entry.link = (found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) &&
+               (found.dwReserved0 == IO_REPARSE_TAG_SYMLINK || found.dwReserved0 == IO_REPARSE_TAG_MOUNT_POINT);
+  entry.folder = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+  return entry;
+}
+
+bool IsRegularFile(const Entry& entry) { return entry.exists && !entry.link && !entry.folder; }
+
+// Why the record cannot serve, or nothing when it is a real folder or missing.
+std::optional<std::string> UnusableRecord(const fs::path& recordPath) {
+  const Entry record = Look(recordPath);
+  if (record.error != ERROR_SUCCESS) return Win32Reason(record.error);
+  if (!record.exists) return std::nullopt;
+  if (record.link) return std::string(kRecordIsLink);
+  if (!record.folder) return std::string(kRecordIsNoFolder);
+  return std::nullopt;
+}
+
+// Named after the folder's volume and file number, so that every name of the
+// folder (another case, a short name, a path through a link) takes the same
+// lock. The mutex lives while a handle to it is open, so a run that ends in
+// any way lets go of it. Named in the session's namespace: runs of another
+// user's session are not kept out, as no pp started from the editor is one.
+HANDLE LockFolder(HANDLE folder, DWORD& error) {
+  BY_HANDLE_FILE_INFORMATION info;
+  if (!GetFileInformationByHandle(folder, &info)) {
+    error = GetLastError();
+    return nullptr;
+  }
+  wchar_t name[80];
+  std::swprintf(name, sizeof name / sizeof name[0], L"Local\\Dribbledesk-pp-%08lx-%08lx%08lx",
+                info.dwVolumeSerialNumber, info.nFileIndexHigh, info.nFileIndexLow);
+  const HANDLE lock = CreateMutexW(nullptr, FALSE, name);
+  error = GetLastError();
+  if (lock && error == ERROR_ALREADY_EXISTS) {
+    CloseHandle(lock);
+    return nullptr;
+  }
+  return lock;
+}
+
+bool WriteAll(HANDLE file, const Bytes& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1u << 30));
+    DWORD wrote = 0;
+    if (!WriteFile(file, bytes.data() + done, chunk, &wrote, nullptr) || wrote == 0) return false;
+    done += wrote;
+  }
+  return true;
+}
+
+}  // namespace
+
+Expected<std::unique_ptr<UnpackRecord>> UnpackRecord::Open(const fs::path& filesFolder) {
+  const fs::path folderPath = filesFolder.empty() ? fs::path(".") : filesFolder;
+  const fs::path recordPath = filesFolder / kUnpackRecordFolder;
+  const HANDLE folder = OpenFolder(folderPath, true);
+  if (folder == INVALID_HANDLE_VALUE) return Failure(folderPath, kFolderNotOpened + Win32Reason(GetLastError()));
+  DWORD why = ERROR_SUCCESS;
+  const HANDLE lock = LockFolder(folder, why);
+  if (!lock) {
+    CloseHandle(folder);
+    return Failure(folderPath, why == ERROR_ALREADY_EXISTS ? std::string(kAnotherRun)
+                                                           : kFolderNotLocked + Win32Reason(why));
+  }
+  const auto refuse = [&](const fs::path& path, const std::string& text) {
+    CloseHandle(lock);
+    CloseHandle(folder);
+    return Failure(path, text);
+  };
+  if (const std::optional<std::string> unusable = UnusableRecord(recordPath))
+    return refuse(recordPath, *unusable + kFilesLeftAlone);
+  HANDLE record = OpenFolder(recordPath, false);
+  if (record == INVALID_HANDLE_VALUE) {
+    why = GetLastError();
+    if (why != ERROR_FILE_NOT_FOUND && why != ERROR_PATH_NOT_FOUND)
+      return refuse(recordPath, kRecordNotOpened + Win32Reason(why));
+  }
+  return std::unique_ptr<UnpackRecord>(new UnpackRecord(recordPath, folder, record, lock));
+}
+
+UnpackRecord::~UnpackRecord() {
+  if (record_ != INVALID_HANDLE_VALUE) CloseHandle(record_);
+  CloseHandle(folder_);
+  CloseHandle(lock_);
+}
+
+bool UnpackRecord::Holds(const std::string& name) const {
+  return record_ != INVALID_HANDLE_VALUE && IsRegularFile(Look(recordPath_ / name));
+}
+
+std::optional<IoError> UnpackRecord::Keep(const std::string& name, const Bytes& packed) {
+  if (record_ == INVALID_HANDLE_VALUE) {
+    if (!CreateDirectoryW(recordPath_.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS)
+      return Failure(recordPath_, kRecordNotMade + Win32Reason(GetLastError()));
+    if (const std::optional<std::string> unusable = UnusableRecord(recordPath_)) return Failure(recordPath_, *unusable);
+    record_ = OpenFolder(recordPath_, false);
+    if (record_ == INVALID_HANDLE_VALUE) return Failure(recordPath_, kRecordNotOpened + Win32Reason(GetLastError()));
+  }
+  const fs::path entry = recordPath_ / name;
+  fs::path temporary;
+  HANDLE file = INVALID_HANDLE_VALUE;
+  for (int attempt = 0; attempt < 16 && file == INVALID_HANDLE_VALUE; ++attempt) {
+    temporary = recordPath_ / TemporaryName(name);
+    // Shared with no one while it is written, so that no cleanup removes it.
+    file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS) break;
+  }
+  if (file == INVALID_HANDLE_VALUE) return Failure(entry, Win32Reason(GetLastError()));
+  const bool written = WriteAll(file, packed) && FlushFileBuffers(file);
+  DWORD why = GetLastError();
+  CloseHandle(file);  // Windows renames no file open without delete sharing
+  // Renaming replaces the entry itself, a link there included, never what a link names.
+  if (!written ||
+      !MoveFileExW(temporary.c_str(), entry.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    if (written) why = GetLastError();
+    DeleteFileW(temporary.c_str());
+    return Failure(entry, Win32Reason(why));
+  }
+  return std::nullopt;
+}
+
+Expected<Bytes> UnpackRecord::Original(const std::string& name, std::size_t maxSize) const {
+  const fs::path entry = recordPath_ / name;
+  if (record_ == INVALID_HANDLE_VALUE) return Failure(entry, Win32Reason(ERROR_FILE_NOT_FOUND));
+  if (!IsRegularFile(Look(entry))) return Failure(entry, kUnusableOriginal);
+  const HANDLE file = CreateFileW(entry.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                  FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return Failure(entry, Win32Reason(GetLastError()));
+  BY_HANDLE_FILE_INFORMATION info;
+  LARGE_INTEGER size;
+  if (!GetFileInformationByHandle(file, &info) || (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ||
+      !GetFileSizeEx(file, &size) || static_cast<std::uintmax_t>(size.QuadPart) > maxSize) {
+    CloseHandle(file);
+    return Failure(entry, kUnusableOriginal);
+  }
+  Bytes bytes(static_cast<std::size_t>(size.QuadPart));
+  std::size_t got = 0;
+  while (got < bytes.size()) {
+    DWORD read = 0;
+    if (!ReadFile(file, bytes.data() + got, static_cast<DWORD>(bytes.size() - got), &read, nullptr) || read == 0)
+      break;
+    got += read;
+  }
+  CloseHandle(file);
+  bytes.resize(got);
+  return bytes;
+}
+
+std::optional<IoError> UnpackRecord::Forget(const std::string& name) {
+  if (record_ == INVALID_HANDLE_VALUE) return std::nullopt;
+  const fs::path entry = recordPath_ / name;
+  if (!DeleteFileW(entry.c_str()) && GetLastError() != ERROR_FILE_NOT_FOUND)
+    return Failure(entry, kEntryNotRemoved + Win32Reason(GetLastError()));
+  // The record is let go of to be removed: held without delete sharing, it
+  // cannot be. Removing a folder that still holds files fails, and the
+  // record is taken again.
+  CloseHandle(record_);
+  record_ = INVALID_HANDLE_VALUE;
+  if (!RemoveDirectoryW(recordPath_.c_str()) && !UnusableRecord(recordPath_))
+    record_ = OpenFolder(recordPath_, false);
+  return std::nullopt;
+}
+
+std::vector<std::string> UnpackRecord::RemoveAbandonedTemporaryFiles() const {
+  std::vector<std::string> removed;
+  if (record_ == INVALID_HANDLE_VALUE) return removed;
+  std::error_code ec;
+  for (fs::directory_iterator it(recordPath_, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (!IsTemporaryFileName(name) || !IsRegularFile(Look(it->path()))) continue;
+    // A file still being written is shared with no one and cannot be removed.
+    if (DeleteFileW(it->path().c_str())) removed.push_back(name);
+  }
+  return removed;
+}
+
+}  // namespace drib::pp
