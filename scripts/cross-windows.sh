@@ -107,9 +107,9 @@ echo "dribble.exe exports and imports a team file byte for byte"
 
 # pp.exe in a folder of its own, as the editor starts it: a file packed
 # elsewhere (method 2) unpacks to its original; a copy packed anew (method 1)
-# unpacks again to the same bytes; the pattern "*.*" packs back only what
-# was unpacked, to the packed original byte for byte, and the record of
-# unpacked files goes with it.
+# unpacks again to the same bytes; the pattern "*.*" packs both back to the
+# packed forms they were unpacked from, byte for byte, and the record of
+# unpacked files goes with them.
 PP="$PWD/$BUILD_DIR/Dribbledesk/pp.exe"
 SAMPLES="$PWD/tests/data/rnc"
 PACKING="$BUILD_DIR/pp-round-trip"
@@ -122,12 +122,13 @@ cmp -s "$PACKING/TEAM.013" "$SAMPLES/team013.bin" || fail "pp.exe unpacked TEAM.
 cp "$PACKING/TEAM.013" "$PACKING/TEAM.014"
 run_pp p TEAM.014
 [ "$(head -c 4 "$PACKING/TEAM.014" | od -An -tx1 | tr -d ' ')" = 524e4301 ] || fail "pp.exe did not pack TEAM.014"
+cp "$PACKING/TEAM.014" "$BUILD_DIR/pp-packed-TEAM.014"
 run_pp u TEAM.014
 cmp -s "$PACKING/TEAM.014" "$SAMPLES/team013.bin" || fail "pp.exe's packing of TEAM.014 unpacked to other bytes"
-rm "$PACKING/TEAM.014"
 run_pp p "*.*"
 cmp -s "$PACKING/TEAM.013" "$SAMPLES/team013.m2.rnc" || fail "pp.exe did not pack TEAM.013 back to its original"
-[ "$(ls -A "$PACKING")" = TEAM.013 ] || fail "pp.exe left behind: $(ls -A "$PACKING")"
+cmp -s "$PACKING/TEAM.014" "$BUILD_DIR/pp-packed-TEAM.014" || fail "pp.exe did not pack TEAM.014 back as it was"
+[ "$(ls -A "$PACKING" | tr '\n' ' ')" = "TEAM.013 TEAM.014 " ] || fail "pp.exe left behind: $(ls -A "$PACKING")"
 echo "pp.exe unpacks, packs and unpacks again byte for byte"
 
 if ! timeout 120 "$WINE" "$BUILD_DIR/tests/portable/codepage_check.exe" tests/data/codepages/characters.txt 2>&1 | tr -d '\r'; then

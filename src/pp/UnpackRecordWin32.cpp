@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <system_error>
 
 #include "UnpackRecordCommon.h"
-#include "Win32Reason.h"
 #include "common/FileIO.h"
 
 namespace drib::pp {
@@ -30,6 +30,9 @@ constexpr DWORD kFolderSharing = FILE_SHARE_READ | FILE_SHARE_WRITE;
 
 IoError Failure(const fs::path& path, const std::string& text) { return IoError{path.string(), text}; }
 
+// The system's own words for a Win32 error code.
+std::string Reason(DWORD error) { return std::system_category().message(static_cast<int>(error)); }
+
 // The folder of the files is opened as a program opens it, through a link if
 // it is one; the record never is.
 HANDLE OpenFolder(const fs::path& path, bool followLink) {
@@ -41,7 +44,7 @@ struct Entry {
   bool exists = false;
   bool link = false;  // a symbolic link or a junction
   bool folder = false;
-  DWORD error = ERROR_SUCCESS;  // why it could not be looked at, when it exists
+  DWORD error = ERROR_SUCCESS;  // why it could not be looked at, other than that it is missing
 };
 
 // What the name is, without following it. Other reparse points, such as the
@@ -53,7 +56,7 @@ Entry Look(const fs::path& path) {
   if (search == INVALID_HANDLE_VALUE) {
     const DWORD error = GetLastError();
     const bool missing = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
-    return {!missing, false, false, missing ? ERROR_SUCCESS : error};
+    return {false, false, false, missing ? ERROR_SUCCESS : error};
   }
   FindClose(search);
   Entry entry;
@@ -69,18 +72,39 @@ bool IsRegularFile(const Entry& entry) { return entry.exists && !entry.link && !
 // Why the record cannot serve, or nothing when it is a real folder or missing.
 std::optional<std::string> UnusableRecord(const fs::path& recordPath) {
   const Entry record = Look(recordPath);
-  if (record.error != ERROR_SUCCESS) return Win32Reason(record.error);
+  if (record.error != ERROR_SUCCESS) return Reason(record.error);
   if (!record.exists) return std::nullopt;
   if (record.link) return std::string(kRecordIsLink);
   if (!record.folder) return std::string(kRecordIsNoFolder);
   return std::nullopt;
 }
 
+// Takes hold of the record, unless it cannot serve; `record` stays
+// INVALID_HANDLE_VALUE when there is none. It is looked at again once held,
+// as it can no longer change then, in case it did before.
+std::optional<std::string> HoldRecord(const fs::path& recordPath, HANDLE& record) {
+  record = INVALID_HANDLE_VALUE;
+  if (std::optional<std::string> unusable = UnusableRecord(recordPath)) return unusable;
+  const HANDLE held = OpenFolder(recordPath, false);
+  if (held == INVALID_HANDLE_VALUE) {
+    const DWORD why = GetLastError();
+    if (why == ERROR_FILE_NOT_FOUND || why == ERROR_PATH_NOT_FOUND) return std::nullopt;
+    return kRecordNotOpened + Reason(why);
+  }
+  if (std::optional<std::string> unusable = UnusableRecord(recordPath)) {
+    CloseHandle(held);
+    return unusable;
+  }
+  record = held;
+  return std::nullopt;
+}
+
 // Named after the folder's volume and file number, so that every name of the
 // folder (another case, a short name, a path through a link) takes the same
 // lock. The mutex lives while a handle to it is open, so a run that ends in
-// any way lets go of it. Named in the session's namespace: runs of another
-// user's session are not kept out, as no pp started from the editor is one.
+// any way lets go of it. Named in the session's namespace, it keeps out the
+// runs of this session, such as those the editor starts, but not those of
+// another user logged in at the same time.
 HANDLE LockFolder(HANDLE folder, DWORD& error) {
   BY_HANDLE_FILE_INFORMATION info;
   if (!GetFileInformationByHandle(folder, &info)) {
@@ -116,26 +140,19 @@ Expected<std::unique_ptr<UnpackRecord>> UnpackRecord::Open(const fs::path& files
   const fs::path folderPath = filesFolder.empty() ? fs::path(".") : filesFolder;
   const fs::path recordPath = filesFolder / kUnpackRecordFolder;
   const HANDLE folder = OpenFolder(folderPath, true);
-  if (folder == INVALID_HANDLE_VALUE) return Failure(folderPath, kFolderNotOpened + Win32Reason(GetLastError()));
+  if (folder == INVALID_HANDLE_VALUE) return Failure(folderPath, kFolderNotOpened + Reason(GetLastError()));
   DWORD why = ERROR_SUCCESS;
   const HANDLE lock = LockFolder(folder, why);
   if (!lock) {
     CloseHandle(folder);
     return Failure(folderPath, why == ERROR_ALREADY_EXISTS ? std::string(kAnotherRun)
-                                                           : kFolderNotLocked + Win32Reason(why));
+                                                           : kFolderNotLocked + Reason(why));
   }
-  const auto refuse = [&](const fs::path& path, const std::string& text) {
+  HANDLE record = INVALID_HANDLE_VALUE;
+  if (const std::optional<std::string> unusable = HoldRecord(recordPath, record)) {
     CloseHandle(lock);
     CloseHandle(folder);
-    return Failure(path, text);
-  };
-  if (const std::optional<std::string> unusable = UnusableRecord(recordPath))
-    return refuse(recordPath, *unusable + kFilesLeftAlone);
-  HANDLE record = OpenFolder(recordPath, false);
-  if (record == INVALID_HANDLE_VALUE) {
-    why = GetLastError();
-    if (why != ERROR_FILE_NOT_FOUND && why != ERROR_PATH_NOT_FOUND)
-      return refuse(recordPath, kRecordNotOpened + Win32Reason(why));
+    return Failure(recordPath, *unusable + kFilesLeftAlone);
   }
   return std::unique_ptr<UnpackRecord>(new UnpackRecord(recordPath, folder, record, lock));
 }
@@ -153,10 +170,10 @@ bool UnpackRecord::Holds(const std::string& name) const {
 std::optional<IoError> UnpackRecord::Keep(const std::string& name, const Bytes& packed) {
   if (record_ == INVALID_HANDLE_VALUE) {
     if (!CreateDirectoryW(recordPath_.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS)
-      return Failure(recordPath_, kRecordNotMade + Win32Reason(GetLastError()));
-    if (const std::optional<std::string> unusable = UnusableRecord(recordPath_)) return Failure(recordPath_, *unusable);
-    record_ = OpenFolder(recordPath_, false);
-    if (record_ == INVALID_HANDLE_VALUE) return Failure(recordPath_, kRecordNotOpened + Win32Reason(GetLastError()));
+      return Failure(recordPath_, kRecordNotMade + Reason(GetLastError()));
+    if (const std::optional<std::string> unusable = HoldRecord(recordPath_, record_))
+      return Failure(recordPath_, *unusable);
+    if (record_ == INVALID_HANDLE_VALUE) return Failure(recordPath_, kRecordNotOpened + Reason(ERROR_FILE_NOT_FOUND));
   }
   const fs::path entry = recordPath_ / name;
   fs::path temporary;
@@ -167,27 +184,27 @@ std::optional<IoError> UnpackRecord::Keep(const std::string& name, const Bytes& 
     file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS) break;
   }
-  if (file == INVALID_HANDLE_VALUE) return Failure(entry, Win32Reason(GetLastError()));
+  if (file == INVALID_HANDLE_VALUE) return Failure(entry, Reason(GetLastError()));
   const bool written = WriteAll(file, packed) && FlushFileBuffers(file);
-  DWORD why = GetLastError();
+  DWORD why = written ? ERROR_SUCCESS : GetLastError();
   CloseHandle(file);  // Windows renames no file open without delete sharing
   // Renaming replaces the entry itself, a link there included, never what a link names.
   if (!written ||
       !MoveFileExW(temporary.c_str(), entry.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
     if (written) why = GetLastError();
     DeleteFileW(temporary.c_str());
-    return Failure(entry, Win32Reason(why));
+    return Failure(entry, Reason(why != ERROR_SUCCESS ? why : ERROR_WRITE_FAULT));
   }
   return std::nullopt;
 }
 
 Expected<Bytes> UnpackRecord::Original(const std::string& name, std::size_t maxSize) const {
   const fs::path entry = recordPath_ / name;
-  if (record_ == INVALID_HANDLE_VALUE) return Failure(entry, Win32Reason(ERROR_FILE_NOT_FOUND));
+  if (record_ == INVALID_HANDLE_VALUE) return Failure(entry, Reason(ERROR_FILE_NOT_FOUND));
   if (!IsRegularFile(Look(entry))) return Failure(entry, kUnusableOriginal);
   const HANDLE file = CreateFileW(entry.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                                   FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return Failure(entry, Win32Reason(GetLastError()));
+  if (file == INVALID_HANDLE_VALUE) return Failure(entry, Reason(GetLastError()));
   BY_HANDLE_FILE_INFORMATION info;
   LARGE_INTEGER size;
   if (!GetFileInformationByHandle(file, &info) || (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ||
@@ -212,14 +229,13 @@ std::optional<IoError> UnpackRecord::Forget(const std::string& name) {
   if (record_ == INVALID_HANDLE_VALUE) return std::nullopt;
   const fs::path entry = recordPath_ / name;
   if (!DeleteFileW(entry.c_str()) && GetLastError() != ERROR_FILE_NOT_FOUND)
-    return Failure(entry, kEntryNotRemoved + Win32Reason(GetLastError()));
+    return Failure(entry, kEntryNotRemoved + Reason(GetLastError()));
   // The record is let go of to be removed: held without delete sharing, it
   // cannot be. Removing a folder that still holds files fails, and the
   // record is taken again.
   CloseHandle(record_);
   record_ = INVALID_HANDLE_VALUE;
-  if (!RemoveDirectoryW(recordPath_.c_str()) && !UnusableRecord(recordPath_))
-    record_ = OpenFolder(recordPath_, false);
+  if (!RemoveDirectoryW(recordPath_.c_str())) HoldRecord(recordPath_, record_);
   return std::nullopt;
 }
 
