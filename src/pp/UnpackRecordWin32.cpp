@@ -18,9 +18,9 @@ using namespace record_common;
 // the files and the record are held open without delete sharing instead:
 // neither can then be renamed or removed, so no link can take the place of
 // either while the record is open. Entries are opened without following a
-// link, and a link is never taken for an entry. Folders, files and their
-// links are otherwise as on other systems; what differs is said where it
-// does.
+// link, and a link is never taken for an entry; an entry itself can still be
+// swapped for a link between being looked at and being opened, which then
+// opens the link itself, not what it names.
 
 namespace {
 

@@ -129,8 +129,9 @@ std::uint32_t Method2Distance(RncMethod2Reader& reader) {
 
 // Method 2: fixed prefix codes. 0: a literal byte. 10: a match of 4 to 8
 // bytes, or with the length code of 9 a run of 12 to 72 literals. 110: two
-// bytes from up to 256 back. 1110: three bytes. 1111: a length byte, 0 ending
-// the chunk (a further bit says whether another follows).
+// bytes from up to 256 back. 1110: three bytes. 1111: a byte of the length
+// less 8 for a match of 9 to 263 bytes; 0 there ends the chunk, and a further
+// bit says whether another follows.
 void UnpackMethod2(RncMethod2Reader& reader, Output& out) {
   while (!out.Full()) {
     if (!reader.Bit()) {
@@ -158,9 +159,8 @@ void UnpackMethod2(RncMethod2Reader& reader, Output& out) {
   }
 }
 
-// The stream opens with two flags: the file is locked against unpacking by
-// the format's own tool (of no concern here), and its literals are encrypted
-// with a key.
+// The stream opens with two flags: one of no concern to unpacking, then
+// whether the literals are encrypted with a key.
 template <typename Reader>
 bool NeedsKey(Reader& reader) {
   reader.Bit();
