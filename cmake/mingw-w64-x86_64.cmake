@@ -27,11 +27,3 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 # The program runs without the compiler's DLLs beside it.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
-
-# GCC for Windows does not align the stack for 32-byte vectors, so an aligned
-# AVX spill in a function built for AVX (Qt has many, picked at run time)
-# faults whenever its caller left the stack only 16-byte aligned. The
-# assembler turns every aligned vector move into an unaligned one, which
-# costs nothing on aligned data.
-set(CMAKE_C_FLAGS_INIT "-Wa,-muse-unaligned-vector-move")
-set(CMAKE_CXX_FLAGS_INIT "-Wa,-muse-unaligned-vector-move")

@@ -16,7 +16,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 REPO="$PWD"
 
-PACKAGES=(qt6-base-dev qt6-base-dev-tools g++-mingw-w64-x86-64-posix cmake ninja-build dpkg-dev xz-utils perl patch)
+PACKAGES=(qt6-base-dev qt6-base-dev-tools g++-mingw-w64-x86-64-posix cmake ninja-build dpkg-dev xz-utils perl)
 SUDO=""
 [ "$(id -u)" -ne 0 ] && SUDO="sudo"
 scripts/install-deps.sh "${PACKAGES[@]}"
@@ -48,12 +48,8 @@ QT_FEATURES=(
   system_freetype=OFF system_harfbuzz=OFF system_doubleconversion=OFF
   system_textmarkdownreader=OFF
 )
-# Fixes to the source, applied in name order (see each file's head).
-QT_PATCHES=("$REPO"/packaging/windows/qt-patches/*.patch)
-# The compiler settings of the toolchain file and the fixes count as options
-# too.
-OPTIONS_TAG=$( (printf '%s\n' "${QT_FEATURES[@]}"; cat "$REPO/cmake/mingw-w64-x86_64.cmake" "${QT_PATCHES[@]}") |
-  sha256sum | cut -c1-8)
+# The compiler settings of the toolchain file count as options too.
+OPTIONS_TAG=$( (printf '%s\n' "${QT_FEATURES[@]}"; cat "$REPO/cmake/mingw-w64-x86_64.cmake") | sha256sum | cut -c1-8)
 
 CACHE="${XDG_CACHE_HOME:-$HOME/.cache}/dribbledesk"
 PREFIX="$CACHE/qt-$QT_VERSION-mingw-static-$OPTIONS_TAG"
@@ -126,10 +122,6 @@ echo "Fetching the source of $SOURCE_PACKAGE $SOURCE_VERSION" >&2
 (cd "$WORK" && apt-get source -qq "$SOURCE_PACKAGE=$SOURCE_VERSION" >&2)
 SOURCE_DIR=$(find "$WORK" -mindepth 1 -maxdepth 1 -type d -name "$SOURCE_PACKAGE-*" | head -n1)
 [ -f "$SOURCE_DIR/CMakeLists.txt" ] || { echo "build-qt-windows: no Qt source in $WORK" >&2; exit 1; }
-for fix in "${QT_PATCHES[@]}"; do
-  patch -d "$SOURCE_DIR" -p1 --quiet --forward <"$fix" ||
-    { echo "build-qt-windows: $fix does not apply to the source" >&2; exit 1; }
-done
 
 feature_args=()
 for feature in "${QT_FEATURES[@]}"; do
