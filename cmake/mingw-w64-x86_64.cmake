@@ -27,3 +27,11 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 # The program runs without the compiler's DLLs beside it.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+
+# No interprocedural register allocation: with it GCC lets a caller keep
+# values in registers its own copy of a called inline function leaves alone,
+# but the linker keeps only one copy of such a function for the whole
+# program, compiled elsewhere, which may use them. Qt's random generator
+# crashed so when the program had its own copy of the Mersenne Twister.
+set(CMAKE_C_FLAGS_INIT "-fno-ipa-ra")
+set(CMAKE_CXX_FLAGS_INIT "-fno-ipa-ra")

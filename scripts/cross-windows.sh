@@ -23,7 +23,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 BUILD_DIR=build-windows
-PACKAGES=(g++-mingw-w64-x86-64-posix nlohmann-json3-dev libcli11-dev wine64 file nsis xvfb xauth x11-utils)
+PACKAGES=(g++-mingw-w64-x86-64-posix nlohmann-json3-dev libcli11-dev wine64 fonts-wine file nsis xvfb xauth x11-utils)
 
 scripts/install-deps.sh "${PACKAGES[@]}"
 
@@ -72,6 +72,19 @@ cmake --build "$BUILD_DIR" -j "$(nproc)"
 cmake --build "$BUILD_DIR" -j "$(nproc)" --target installer portable_zip
 
 fail() { echo "Windows build: $*" >&2; exit 1; }
+
+# Wine's own fonts in the Windows fonts folder, as Windows has its own: this
+# Wine does not find them where fonts-wine puts them, and without them the
+# Windows dialog font (MS Shell Dlg, Tahoma) falls back to whichever font of
+# this machine comes first. That can be one whose line is four times as tall
+# as its letters (DejaVu Math TeX Gyre), and text boxes then draw their text
+# above what they show, as if empty.
+FONTS="$WINEPREFIX/drive_c/windows/Fonts"
+[ -d "$FONTS" ] || fail "Wine made no fonts folder in $WINEPREFIX"
+cp /usr/share/wine/fonts/*.ttf "$FONTS/"
+# A program that crashes ends with its backtrace on standard error instead of
+# waiting in Wine's crash dialog for a click that never comes.
+timeout 120 "$WINE" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null
 
 # Each program is one file that runs alone: every DLL it imports is one that
 # Windows itself has (Wine's system folder holds them all, apart from the API
