@@ -57,7 +57,10 @@ command -v ccache >/dev/null && launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DC
 # -O2, as the Linux build: at -O3 GCC 12 warns of overlapping copies inside
 # std::string that cannot happen. The Qt folder is searched as part of the
 # MinGW tree; Qt's own build tools (moc, rcc, uic) are this machine's.
-cmake -S . -B "$BUILD_DIR" -G Ninja \
+# Configured afresh each time, so that a Qt built anew (in another folder) or
+# a changed toolchain file is never hidden by what an earlier run cached;
+# what has not changed is not built again.
+cmake --fresh -S . -B "$BUILD_DIR" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
   -DCMAKE_CROSSCOMPILING_EMULATOR="$WINE" \
   -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
@@ -146,6 +149,13 @@ echo "pp.exe unpacks, packs and unpacks again byte for byte"
 
 if ! timeout 120 "$WINE" "$BUILD_DIR/tests/portable/codepage_check.exe" tests/data/codepages/characters.txt 2>&1 | tr -d '\r'; then
   fail "the code pages convert differently on Windows"
+fi
+SCRATCH="$BUILD_DIR/unicode-paths"
+rm -rf "$SCRATCH"
+mkdir -p "$SCRATCH"
+SCRATCH_WINDOWS=$("$WINE" winepath -w "$SCRATCH" 2>/dev/null | tr -d '\r')
+if ! timeout 120 "$WINE" "$BUILD_DIR/tests/portable/unicode_path_check.exe" "$SCRATCH_WINDOWS" 2>&1 | tr -d '\r'; then
+  fail "files with names beyond ASCII are not read and written as on Linux"
 fi
 
 # The Linux build's save of the skill edit, for the comparison below.

@@ -55,8 +55,13 @@ start_and_close_editor() {
 # pictures show the windows as Windows draws them.
 SCREENSHOTS="$CHECKS/screenshots"
 mkdir -p "$SCREENSHOTS"
-DRIB_SCREENSHOT_DIR=$(windows_path "$SCREENSHOTS") ctest --test-dir "$BUILD_DIR" -R '^gui_' --output-on-failure ||
+rm -f "$BUILD_DIR"/tests/gui/tst_*.log
+if ! DRIB_SCREENSHOT_DIR=$(windows_path "$SCREENSHOTS") ctest --test-dir "$BUILD_DIR" -R '^gui_' --output-on-failure; then
+  for log in "$BUILD_DIR"/tests/gui/tst_*.log; do
+    tr -d '\r' <"$log" | grep -A4 -E '^(FAIL!|QFATAL)' >&2 || true
+  done
   fail "window tests failed"
+fi
 
 # The same edit saved by both builds: the same bytes.
 SAVES="$CHECKS/saves"

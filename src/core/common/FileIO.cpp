@@ -52,7 +52,7 @@ FilePtr OpenForReading(const fs::path& path, std::uintmax_t& size, std::optional
   if ((error = RefuseUnlessRegular(path, status))) return nullptr;
 #ifdef _WIN32
   errno = 0;
-  FilePtr file(std::fopen(path.string().c_str(), "rb"));
+  FilePtr file(OpenFile(path, "rb"));
   if (!file) {
     error = ErrorFromErrno(path, errno ? errno : ENOENT);
     return nullptr;
@@ -108,7 +108,7 @@ FilePtr CreateTemporaryBeside(const fs::path& target, fs::path& tempPath, int& e
   for (int attempt = 0; attempt < 16; ++attempt) {
     tempPath = target.parent_path() / TemporaryName(target, static_cast<std::uint32_t>(random()));
     errno = 0;
-    FilePtr file(std::fopen(tempPath.string().c_str(), "wbx"));
+    FilePtr file(OpenFile(tempPath, "wbx"));
     if (file) {
 #ifndef _WIN32
       flock(fileno(file.get()), LOCK_EX);
@@ -198,11 +198,20 @@ Expected<Bytes> ReadWholeStream(std::FILE* stream, const std::string& name, std:
   return bytes;
 }
 
+std::FILE* OpenFile(const fs::path& path, const char* mode) {
+#ifdef _WIN32
+  const std::string narrow(mode);
+  return _wfopen(path.c_str(), std::wstring(narrow.begin(), narrow.end()).c_str());
+#else
+  return std::fopen(path.c_str(), mode);
+#endif
+}
+
 Expected<Bytes> ReadFileOrPipe(const fs::path& path, std::size_t maxSize) {
   std::error_code ec;
   if (!fs::is_fifo(fs::status(path, ec))) return ReadWholeFile(path, maxSize);
   errno = 0;
-  FilePtr pipe(std::fopen(path.string().c_str(), "rb"));
+  FilePtr pipe(OpenFile(path, "rb"));
   if (!pipe) return ErrorFromErrno(path, errno ? errno : ENOENT);
   return ReadWholeStream(pipe.get(), path.string(), maxSize);
 }

@@ -21,6 +21,11 @@ namespace drib {
 // program reads, far below what would exhaust memory.
 inline constexpr std::size_t kDefaultReadLimit = 64u << 20;
 
+// Opens a file as std::fopen does, by its full name: on Windows through the
+// wide-character name, as the narrow one reaches only names of the ANSI code
+// page (and not at all names given in UTF-8, as a path's string() is).
+std::FILE* OpenFile(const std::filesystem::path& path, const char* mode);
+
 // Reads the whole file; a file larger than `maxSize` is refused before any of
 // it is read.
 Expected<Bytes> ReadWholeFile(const std::filesystem::path& path, std::size_t maxSize = kDefaultReadLimit);

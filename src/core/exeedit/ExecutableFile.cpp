@@ -6,11 +6,14 @@
 #include <system_error>
 #include <utility>
 
+#include "common/FileIO.h"
+
 #include <sys/stat.h>
 #include <sys/types.h>
 
 #ifdef _WIN32
 #include <io.h>
+#include <windows.h>
 #else
 #include <unistd.h>
 #endif
@@ -41,17 +44,44 @@ bool FlushToDisk(std::FILE* file) {
 #ifdef _WIN32
 using FileStatus = struct _stat64;
 int StatusOfOpen(std::FILE* file, FileStatus& status) { return _fstat64(_fileno(file), &status); }
-int StatusOfPath(const fs::path& path, FileStatus& status) { return _wstat64(path.c_str(), &status); }
-// Windows' status has no file number, and gives a drive number for a path
-// but none for an open handle: the two cannot be compared, so a replaced
-// file is told there by its length alone.
-std::pair<std::uint64_t, std::uint64_t> DeviceAndNumber(const FileStatus&) { return {0, 0}; }
+
+// Windows' status has no file number: the volume's serial number and the
+// file's index on it tell the file instead, for an open handle and for a
+// name alike.
+std::optional<std::pair<std::uint64_t, std::uint64_t>> IdentityOfHandle(HANDLE handle) {
+  BY_HANDLE_FILE_INFORMATION info;
+  if (!GetFileInformationByHandle(handle, &info)) return std::nullopt;
+  return std::pair{std::uint64_t{info.dwVolumeSerialNumber},
+                   (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow};
+}
+std::optional<std::pair<std::uint64_t, std::uint64_t>> IdentityOfOpen(std::FILE* file) {
+  return IdentityOfHandle(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file))));
+}
+std::optional<std::pair<std::uint64_t, std::uint64_t>> IdentityOfPath(const fs::path& path) {
+  const HANDLE handle = CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return std::nullopt;
+  const auto identity = IdentityOfHandle(handle);
+  CloseHandle(handle);
+  return identity;
+}
 #else
 using FileStatus = struct stat;
 int StatusOfOpen(std::FILE* file, FileStatus& status) { return fstat(fileno(file), &status); }
 int StatusOfPath(const fs::path& path, FileStatus& status) { return stat(path.c_str(), &status); }
+
 std::pair<std::uint64_t, std::uint64_t> DeviceAndNumber(const FileStatus& status) {
   return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)};
+}
+std::optional<std::pair<std::uint64_t, std::uint64_t>> IdentityOfOpen(std::FILE* file) {
+  FileStatus status{};
+  if (StatusOfOpen(file, status) != 0) return std::nullopt;
+  return DeviceAndNumber(status);
+}
+std::optional<std::pair<std::uint64_t, std::uint64_t>> IdentityOfPath(const fs::path& path) {
+  FileStatus status{};
+  if (StatusOfPath(path, status) != 0) return std::nullopt;
+  return DeviceAndNumber(status);
 }
 #endif
 
@@ -74,7 +104,7 @@ Expected<ExecutableFile> ExecutableFile::Open(const fs::path& path, Access acces
   if (access == Access::ReadWrite && IsReadOnly(path))
     return Error(path, "The file is read-only, so it cannot be changed.");
   errno = 0;
-  std::FILE* file = std::fopen(path.string().c_str(), access == Access::ReadWrite ? "r+b" : "rb");
+  std::FILE* file = OpenFile(path, access == Access::ReadWrite ? "r+b" : "rb");
   if (!file) return Error(path, std::string("The file cannot be opened: ") + std::strerror(errno ? errno : EIO));
   ExecutableFile opened(path, file, 0, access);
   FileStatus status {};
@@ -82,8 +112,9 @@ Expected<ExecutableFile> ExecutableFile::Open(const fs::path& path, Access acces
     return Error(path, std::string("The size of the file cannot be read: ") + std::strerror(errno ? errno : EIO));
   const auto size = static_cast<std::uint64_t>(status.st_size);
   opened.size_ = size;
-  const auto [device, number] = DeviceAndNumber(status);
-  opened.identity_ = {device, number};
+  const auto identity = IdentityOfOpen(file);
+  if (!identity) return Error(path, "The file cannot be opened: the system does not tell which file it is.");
+  opened.identity_ = {identity->first, identity->second};
   if (size < lastPosition)
     return Error(path, "The file is " + std::to_string(size) + " bytes long, but the editor needs at least " +
                            std::to_string(lastPosition) +
@@ -101,10 +132,8 @@ std::optional<IoError> ExecutableFile::CheckStillTheSame() const {
     return Error(path_, "The file has changed since it was opened: it is now " + std::to_string(open.st_size) +
                             " bytes long, where it was " + std::to_string(size_) + "." + kNothingWritten);
   const std::string replaced = std::string("The file was replaced or removed since it was opened.") + kNothingWritten;
-  FileStatus named {};
-  if (StatusOfPath(path_, named) != 0) return Error(path_, replaced);
-  const auto [device, number] = DeviceAndNumber(named);
-  if (Identity{device, number} != identity_) return Error(path_, replaced);
+  const auto named = IdentityOfPath(path_);
+  if (!named || Identity{named->first, named->second} != identity_) return Error(path_, replaced);
   return std::nullopt;
 }
 
