@@ -266,6 +266,9 @@ class TestLeagueSettings : public QObject {
     frmTeams window(nullptr, Open(pcExe_));
     window.show();
     if (replaced) {
+#ifdef Q_OS_WIN
+      QSKIP("Windows lets no other program remove the file, or rename another over it, while the window holds it open.");
+#endif
       ReplaceWithCopy(pcExe_, pcImage_);
     } else {
       QFile cut(pcExe_);

@@ -87,6 +87,9 @@ class TestTeamOnShow : public GridWindowTest {
   }
 
   void aCaseSensitiveFolderOpensTheFileAsSpelled() {
+#ifdef Q_OS_WIN
+    QSKIP("A folder of Windows holds no two names that differ in case only.");
+#endif
     QVERIFY(QFile::rename(DataFile("TEAM.074"), DataFile("team.074")));
     QVERIFY(QFile::copy(DataFile("TEAM.008"), DataFile("Team.008")));
     OpenWindow();
@@ -148,7 +151,7 @@ class TestTeamOnShow : public GridWindowTest {
     QTest::keyClick(countries->view(), Qt::Key_Return);
 
     QVERIFY(fillingWhenAsked);
-    QCOMPARE(window_->sourcePath(), other);
+    QCOMPARE(QDir::fromNativeSeparators(window_->sourcePath()), other);
     const drib::TeamFile expected = Decode(ReadFile(other));
     QCOMPARE(window_->currentTeamIndex(), 0);
     for (int r = 0; r < 16; ++r) {
