@@ -19,14 +19,23 @@ namespace drib::bench {
 
 // The three full-size demo team files (47, 182 and 254 teams): the yardstick
 // for the packed size and the speed on the files users actually pack.
-inline std::vector<Bytes> DemoTeamFiles() {
+inline std::vector<Bytes> RncSamples(const std::vector<std::string>& names) {
   std::vector<Bytes> files;
-  for (const char* name : {"demo-team-002.bin", "demo-team-003.bin", "demo-team-004.bin"}) {
+  for (const std::string& name : names) {
     std::ifstream in(std::string(DRIB_TEST_DATA) + "/rnc/" + name, std::ios::binary);
-    if (!in) throw std::runtime_error(std::string("missing test data: ") + name);
+    if (!in) throw std::runtime_error("missing test data: " + name);
     files.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
   return files;
+}
+
+inline std::vector<Bytes> DemoTeamFiles() {
+  return RncSamples({"demo-team-002.bin", "demo-team-003.bin", "demo-team-004.bin"});
+}
+
+// The same files as another packer packed them in method 1.
+inline std::vector<Bytes> DemoTeamSamplesPacked() {
+  return RncSamples({"demo-team-002.m1.rnc", "demo-team-003.m1.rnc", "demo-team-004.m1.rnc"});
 }
 
 // Team files of 1 to 255 teams, as the Amiga edition's data folder holds them.

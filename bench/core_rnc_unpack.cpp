@@ -23,6 +23,20 @@ void UnpackAll(benchmark::State& state, const std::vector<drib::Bytes>& original
 void BM_UnpackDemoTeamFiles(benchmark::State& state) { UnpackAll(state, drib::bench::DemoTeamFiles()); }
 BENCHMARK(BM_UnpackDemoTeamFiles)->Unit(benchmark::kMillisecond);
 
+// The demo team files as another packer packed them: the files of the
+// comparison with other unpackers (ancient_bench, pp_process_bench).
+void BM_UnpackDemoTeamSamples(benchmark::State& state) {
+  const std::vector<drib::Bytes> packed = drib::bench::DemoTeamSamplesPacked();
+  std::string problem;
+  std::size_t unpackedSize = 0;
+  for (const drib::Bytes& file : packed) unpackedSize += drib::UnpackRnc(file, problem)->size();
+  for (auto _ : state) {
+    for (const drib::Bytes& file : packed) benchmark::DoNotOptimize(drib::UnpackRnc(file, problem));
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * unpackedSize));
+}
+BENCHMARK(BM_UnpackDemoTeamSamples)->Unit(benchmark::kMillisecond);
+
 void BM_UnpackTeamFiles(benchmark::State& state) { UnpackAll(state, drib::bench::TeamFileSet()); }
 BENCHMARK(BM_UnpackTeamFiles)->Unit(benchmark::kMillisecond);
 

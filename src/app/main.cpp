@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QMessageBox>
+#include <QTimer>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -33,5 +34,6 @@ int main(int argc, char** argv) {
         return window.get();
       }))
     return 1;
+  QTimer::singleShot(0, window.get(), [&window] { window->OfferLeftOverUnpacks(); });
   return app.exec();
 }

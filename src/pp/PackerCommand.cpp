@@ -14,6 +14,7 @@
 #include "FilePattern.h"
 #include "UnpackRecord.h"
 #include "common/FileIO.h"
+#include "common/FileStamp.h"
 #include "rnc/RncFormat.h"
 #include "rnc/RncPacker.h"
 #include "rnc/RncUnpacker.h"
@@ -49,6 +50,10 @@ struct FileResult {
 
 FileResult Fail(std::string problem) { return {std::nullopt, std::move(problem)}; }
 
+constexpr const char* kChangedMeanwhile =
+    "It was changed by another program while pp worked on it, so it is left as that program wrote it.";
+constexpr const char* kStaysRecorded = " It stays unpacked and in the record of unpacked files.";
+
 std::string Name(const fs::path& path) { return path.filename().string(); }
 
 // The first bytes say whether the file is packed; nothing more is read of a
@@ -81,8 +86,13 @@ FileResult PackedForm(const Bytes& bytes, const std::optional<Bytes>& original) 
 
 class Command {
  public:
-  Command(Mode mode, std::optional<std::string> ownIdentity, std::ostream& out, std::ostream& err)
-      : mode_(mode), ownIdentity_(std::move(ownIdentity)), out_(out), err_(err) {}
+  Command(Mode mode, std::optional<std::string> ownIdentity, std::ostream& out, std::ostream& err,
+          BeforeReplacing beforeReplacing)
+      : mode_(mode),
+        ownIdentity_(std::move(ownIdentity)),
+        out_(out),
+        err_(err),
+        beforeReplacing_(std::move(beforeReplacing)) {}
 
   // Every file is listed before any is touched, and named once however many
   // operands match it.
@@ -131,6 +141,8 @@ class Command {
         Report(target.path.string(), "There is not enough memory to handle it. The file is unchanged.");
       }
     }
+    for (const auto& [folder, record] : records_)
+      if (record) record->RemoveIfEmpty();
     out_ << tally_.changed << (mode_ == Mode::kUnpack ? " unpacked, " : " packed, ") << tally_.leftAsTheyWere
          << " left as they were, " << tally_.failed << " failed\n";
     return tally_.failed == 0 ? kExitDone : kExitSomeFilesFailed;
@@ -145,6 +157,9 @@ class Command {
   void Handle(const Target& target) {
     const fs::path& path = target.path;
     UnpackRecord& record = *target.record;
+    std::error_code ec;
+    const std::optional<FileStamp> asRead = StampOfFile(path, ec);
+    if (!asRead) return Report(path.string(), "It cannot be reached: " + ec.message());
     const Expected<Bytes> start = ReadStart(path);
     if (!start) return Report(path.string(), start.error().reason);
     const std::optional<FileResult> result =
@@ -154,7 +169,15 @@ class Command {
       return;
     }
     if (!result->problem.empty()) return Report(path.string(), result->problem);
-    if (const std::optional<IoError> error = WriteFileAtomically(path, *result->replacement)) {
+    const auto stillAsRead = [&]() -> std::optional<IoError> {
+      if (beforeReplacing_) beforeReplacing_(path);
+      std::error_code notReached;
+      const std::optional<FileStamp> now = StampOfFile(path, notReached);
+      if (now && *now == *asRead) return std::nullopt;
+      return IoError{path.string(), mode_ == Mode::kUnpack ? kChangedMeanwhile
+                                                           : std::string(kChangedMeanwhile) + kStaysRecorded};
+    };
+    if (const std::optional<IoError> error = WriteFileAtomically(path, *result->replacement, stillAsRead)) {
       if (mode_ == Mode::kUnpack) record.Forget(Name(path));
       return Report(path.string(), error->reason);
     }
@@ -227,6 +250,7 @@ class Command {
   std::optional<std::string> ownIdentity_;
   std::ostream& out_;
   std::ostream& err_;
+  BeforeReplacing beforeReplacing_;
   Tally tally_;
   std::set<std::string> seen_;
   std::map<fs::path, std::unique_ptr<UnpackRecord>> records_;  // null for a folder that cannot be worked in
@@ -250,6 +274,11 @@ std::optional<Mode> ModeOf(const std::string& command) {
 
 int RunPacker(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
               const std::filesystem::path& ownExecutable) {
+  return RunPacker(args, out, err, ownExecutable, {});
+}
+
+int RunPacker(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+              const std::filesystem::path& ownExecutable, const BeforeReplacing& beforeReplacing) {
   const std::optional<Mode> mode = args.empty() ? std::nullopt : ModeOf(args[0]);
   if (!mode || args.size() < 2) {
     const bool option = !args.empty() && args[0].size() > 1 && args[0][0] == '-';
@@ -261,7 +290,8 @@ int RunPacker(const std::vector<std::string>& args, std::ostream& out, std::ostr
     return kExitUsage;
   }
   std::error_code ec;
-  Command command(*mode, ownExecutable.empty() ? std::nullopt : FileIdentity(ownExecutable, ec), out, err);
+  Command command(*mode, ownExecutable.empty() ? std::nullopt : FileIdentity(ownExecutable, ec), out, err,
+                  beforeReplacing);
   for (std::size_t i = 1; i < args.size(); ++i) command.Select(args[i]);
   command.CleanUpFolders();
   return command.Run();

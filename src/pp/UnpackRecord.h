@@ -8,15 +8,14 @@
 
 #include "common/Bytes.h"
 #include "common/Expected.h"
+#include "teamdata/UnpackRecordListing.h"
 
 namespace drib::pp {
 
-// The folder, beside the files, in which `pp u` keeps the packed original of
-// every file it unpacks, under the file's own name, until `pp p` packs the
-// file again. It is the record that makes the round trip exact: a pattern
-// given to `pp p` packs only the files the record holds, and a recorded file
-// still as it was unpacked gets its original packed bytes back.
-inline constexpr const char* kUnpackRecordFolder = "pp-unpacked";
+// The record of unpacked files (kUnpackRecordFolder) is what makes the
+// round trip exact: a pattern given to `pp p` packs only the files the record
+// holds, and a recorded file still as it was unpacked gets its original
+// packed bytes back.
 
 // The record of one folder of files, held open for one run of the tool. The
 // folder is locked while it is open, so that two runs never work in the same
@@ -43,6 +42,10 @@ class UnpackRecord {
   Expected<Bytes> Original(const std::string& name, std::size_t maxSize) const;
   // Forgets the file; the record goes when it holds no file any more.
   std::optional<IoError> Forget(const std::string& name);
+
+  // Removes the record when it holds no file: made by hand, or left by a run
+  // stopped between making it and keeping its first original.
+  void RemoveIfEmpty();
 
   // Removes the temporary files of interrupted writes in the record that no
   // running program still writes; returns their names.

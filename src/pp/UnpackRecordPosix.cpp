@@ -141,12 +141,17 @@ std::optional<IoError> UnpackRecord::Forget(const std::string& name) {
   if (unlinkat(recordFd_, name.c_str(), 0) != 0 && errno != ENOENT) {
     return IoError{(recordPath_ / name).string(), kEntryNotRemoved + Reason(errno)};
   }
+  RemoveIfEmpty();
+  return std::nullopt;
+}
+
+void UnpackRecord::RemoveIfEmpty() {
+  if (recordFd_ < 0) return;
   // Removing a folder that still holds files fails, and leaves the record.
   if (unlinkat(folderFd_, kUnpackRecordFolder, AT_REMOVEDIR) == 0) {
     close(recordFd_);
     recordFd_ = -1;
   }
-  return std::nullopt;
 }
 
 std::vector<std::string> UnpackRecord::RemoveAbandonedTemporaryFiles() const {

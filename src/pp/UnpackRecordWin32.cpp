@@ -239,6 +239,14 @@ std::optional<IoError> UnpackRecord::Forget(const std::string& name) {
   return std::nullopt;
 }
 
+void UnpackRecord::RemoveIfEmpty() {
+  if (record_ == INVALID_HANDLE_VALUE) return;
+  // As in Forget: a folder that still holds files is not removed.
+  CloseHandle(record_);
+  record_ = INVALID_HANDLE_VALUE;
+  if (!RemoveDirectoryW(recordPath_.c_str())) HoldRecord(recordPath_, record_);
+}
+
 std::vector<std::string> UnpackRecord::RemoveAbandonedTemporaryFiles() const {
   std::vector<std::string> removed;
   if (record_ == INVALID_HANDLE_VALUE) return removed;

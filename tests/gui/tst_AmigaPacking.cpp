@@ -2,13 +2,17 @@
 // pp, opened by country, unpacked on Yes, opened again and shown, packed again
 // when the editor closes.
 #include <QComboBox>
+#include <QLockFile>
 #include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QtTest>
 #include <memory>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include "DemoData.h"
 #include "GuiTestSupport.h"
@@ -75,6 +79,39 @@ QByteArray PackedWithJunk(char method) {
   for (int i = 0; i < 3000; ++i) packed += char((i * 37 + 11) & 0xFF);
   return packed;
 }
+
+
+// A program folder with the real packer, and in it the data folder "data" of
+// the demo files, packed.
+void MakePackedDataFolder(const QString& program) {
+  AppInfo::SetProgramFolder(program);
+  QVERIFY(QFile::copy(DRIB_PP_PATH, program + "/pp"));
+  const QString data = program + "/data";
+  QVERIFY(!drib::demo::WriteDemoFolder(data.toStdString()).has_value());
+  QProcess pack;
+  pack.setWorkingDirectory(data);
+  QStringList packArguments{"p"};
+  for (const drib::demo::DemoFileSpec& spec : drib::demo::kDemoFolder) packArguments << spec.fileName;
+  pack.start(program + "/pp", packArguments);
+  QVERIFY(pack.waitForFinished(30000));
+  QCOMPARE(pack.exitCode(), 0);
+  QVERIFY(AllFiles(data, true));
+}
+
+// A window on the data folder whose first country the user chose and let
+// the packer unpack.
+std::unique_ptr<frmMain> WindowThatUnpacked(const QString& data) {
+  auto window = std::make_unique<frmMain>();
+  window->show();
+  window->dataFolderPath = data + "/";
+  window->ReadDataFolder();
+  AnswerNextMessage(QMessageBox::Yes);
+  PickInList(Find<QComboBox>(window.get(), "cmbNTEAMS"), 0);
+  [&] { QVERIFY(QTest::qWaitFor([&] { return AllFiles(data, false); }, 30000)); }();
+  return window;
+}
+
+QString ListOfFoldersToPack(const QString& program) { return program + "/folders-to-pack.txt"; }
 
 }  // namespace
 
@@ -195,6 +232,93 @@ class TestAmigaPacking : public QObject {
       QVERIFY2(ReadFile(data + "/" + file.key()) == file.value(), qPrintable(file.key()));
     QVERIFY(!ReadFile(data + "/config.ini").startsWith("RNC"));
     QCOMPARE(ReadFile(data + "/TEAM.008"), packed);
+  }
+
+  // The editor was killed after it unpacked the data folder: the next start
+  // offers to pack the files now, or keeps them unpacked and packs them when
+  // it closes.
+  void filesLeftUnpackedByAnEarlierRunAreOfferedAtStart_data() {
+    QTest::addColumn<bool>("packNow");
+    QTest::newRow("Pack Now") << true;
+    QTest::newRow("Keep Unpacked") << false;
+  }
+  void filesLeftUnpackedByAnEarlierRunAreOfferedAtStart() {
+    QFETCH(bool, packNow);
+    QTemporaryDir program;
+    MakePackedDataFolder(program.path());
+    const QString data = program.path() + "/data";
+    WindowThatUnpacked(data).reset();  // gone without its close, as when killed
+    QVERIFY(QFile::exists(ListOfFoldersToPack(program.path())));
+
+    auto window = std::make_unique<frmMain>();
+    window->show();
+    QList<MessageSeen> seen;
+    AnswerNextMessage(packNow ? QMessageBox::Yes : QMessageBox::No, &seen);
+    window->OfferLeftOverUnpacks();
+    QCOMPARE(seen.size(), 1);
+    QCOMPARE(seen[0].icon, QMessageBox::Question);
+    QVERIFY2(seen[0].text.startsWith(QString("An earlier run of the editor unpacked Amiga files in \"%1/\" and ended "
+                                             "before it packed them again: TEAM.008, TEAM.013")
+                                         .arg(QDir::toNativeSeparators(data))),
+             qPrintable(seen[0].text));
+    QCOMPARE(AllFiles(data, true), packNow);
+    QCOMPARE(QFile::exists(ListOfFoldersToPack(program.path())), !packNow);
+
+    window->close();
+    QVERIFY(AllFiles(data, true));
+    QVERIFY(!QFile::exists(ListOfFoldersToPack(program.path())));
+    QVERIFY(!QFileInfo::exists(data + "/pp-unpacked"));
+  }
+
+  // Nothing is asked when the earlier run packed its files, or when another
+  // editor works with the same program folder.
+  void nothingIsOfferedWithoutFilesLeftOrWhileAnotherEditorRuns() {
+    QTemporaryDir program;
+    MakePackedDataFolder(program.path());
+    const QString data = program.path() + "/data";
+    WindowThatUnpacked(data).reset();
+
+    QLockFile otherEditor(program.path() + "/dribbledesk.lock");
+    QVERIFY(otherEditor.tryLock(0));
+    frmMain second;
+    second.show();
+    second.OfferLeftOverUnpacks();  // a message box here would fail the test at cleanup
+    QVERIFY(AllFiles(data, false));
+    otherEditor.unlock();
+
+    QProcess pack;
+    pack.setWorkingDirectory(data);
+    pack.start(program.path() + "/pp", {"p", "*.*"});
+    QVERIFY(pack.waitForFinished(30000));
+    frmMain third;
+    third.show();
+    third.OfferLeftOverUnpacks();
+    QVERIFY(!QFile::exists(ListOfFoldersToPack(program.path())));
+  }
+
+  // Another pp holds the data folder when the editor closes: its pack is
+  // refused, and the user is told which files stay unpacked.
+  void aPackRefusedAtCloseIsReported() {
+    QTemporaryDir program;
+    MakePackedDataFolder(program.path());
+    const QString data = program.path() + "/data";
+    auto window = WindowThatUnpacked(data);
+
+    const int held = ::open(QFile::encodeName(data).constData(), O_RDONLY | O_DIRECTORY);
+    QVERIFY(held >= 0);
+    QCOMPARE(::flock(held, LOCK_EX), 0);
+    QList<MessageSeen> seen;
+    AnswerNextMessage(QMessageBox::Ok, &seen);
+    window->close();
+    ::close(held);
+    QCOMPARE(seen.size(), 1);
+    QCOMPARE(seen[0].icon, QMessageBox::Warning);
+    QVERIFY2(seen[0].text.startsWith(QString("These Amiga files in \"%1/\" stay unpacked: TEAM.008, TEAM.013")
+                                         .arg(QDir::toNativeSeparators(data))),
+             qPrintable(seen[0].text));
+    QVERIFY2(seen[0].text.contains("Another pp is working in this folder"), qPrintable(seen[0].text));
+    QVERIFY(AllFiles(data, false));
+    QVERIFY(QFile::exists(ListOfFoldersToPack(program.path())));
   }
 };
 

@@ -31,7 +31,8 @@ class TestPacker : public QObject {
     guitest::InstallStandInPacker(programFolder);
     arguments.replaceInStrings("<data>", dataFolder);
 
-    QVERIFY(StartPacker(arguments, dataFolder));
+    QObject owner;
+    QVERIFY(StartPacker(arguments, dataFolder, &owner));
 
     QTRY_COMPARE_WITH_TIMEOUT(guitest::PackerCalls(programFolder).size(), 1, 5000);
     QCOMPARE(guitest::PackerCalls(programFolder).first(), QStringList{dataFolder} + arguments);
@@ -40,7 +41,9 @@ class TestPacker : public QObject {
   void reportsPackerThatCannotStart() {
     QTemporaryDir programFolder;
     AppInfo::SetProgramFolder(programFolder.path());
-    QVERIFY(!StartPacker({"p", "*.*"}, programFolder.path()));
+    QString whyNot;
+    QVERIFY(!StartPacker({"p", "*.*"}, programFolder.path(), nullptr, &whyNot));
+    QVERIFY(!whyNot.isEmpty());
   }
 };
 

@@ -189,5 +189,31 @@ TEST(PpRecord, APackedFileLeftInTheRecordByAStoppedUnpackLeavesIt) {
   EXPECT_FALSE(fs::exists(dir / "pp-unpacked"));
 }
 
+// A record that holds no file is no record: one made by hand, or left by an
+// unpack stopped between making it and keeping its first original (with
+// only the temporary file of that write in it), goes with the next run.
+TEST(PpRecord, LeavesNoEmptyRecordBehind) {
+  const struct {
+    const char* what;
+    const char* mode;
+    bool abandonedWrite;
+  } cases[] = {
+      {"made by hand, then a pack", "p", false},
+      {"made by hand, then an unpack", "u", false},
+      {"left by a stopped unpack, then a pack", "p", true},
+      {"left by a stopped unpack, then an unpack", "u", true},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    WriteBytes(dir / "TEAM.013", demo::MakeTeamFileBytes(13, 5, 2));
+    fs::create_directories(dir / "pp-unpacked");
+    if (c.abandonedWrite) WriteBytes(dir / "pp-unpacked" / "TEAM.008.dribtmp-123456", {'R', 'N'});
+    const PpRun run = RunPp(dir.path(), {c.mode, "*.*"});
+    EXPECT_EQ(run.status, 0) << c.what << ": " << run.err;
+    EXPECT_FALSE(fs::exists(dir / "pp-unpacked")) << c.what;
+    EXPECT_EQ(ReadBytes(dir / "TEAM.013"), demo::MakeTeamFileBytes(13, 5, 2)) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace drib

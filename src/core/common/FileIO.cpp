@@ -217,6 +217,11 @@ Expected<Bytes> ReadFileOrPipe(const fs::path& path, std::size_t maxSize) {
 }
 
 std::optional<IoError> WriteFileAtomically(const fs::path& path, const Bytes& bytes) {
+  return WriteFileAtomically(path, bytes, {});
+}
+
+std::optional<IoError> WriteFileAtomically(const fs::path& path, const Bytes& bytes,
+                                           const ReplaceCheck& beforeReplacing) {
   std::error_code ec;
   fs::path target = path;
   if (fs::is_symlink(path, ec)) {
@@ -251,6 +256,12 @@ std::optional<IoError> WriteFileAtomically(const fs::path& path, const Bytes& by
     KeepOwner(temp.get(), target);
     fs::permissions(tempPath, status.permissions(), ec);
     if (ec) return discard(ec.value());
+  }
+  if (beforeReplacing) {
+    if (std::optional<IoError> refused = beforeReplacing()) {
+      discard(0);
+      return refused;
+    }
   }
 #ifdef _WIN32
   temp.reset();  // Windows renames no open file

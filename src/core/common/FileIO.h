@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,6 +53,13 @@ Expected<Bytes> ReadFileStart(const std::filesystem::path& path, std::size_t cou
 // read-only, as the user marked it so; a missing file is created. Symbolic
 // links are followed, so the link stays a link.
 std::optional<IoError> WriteFileAtomically(const std::filesystem::path& path, const Bytes& bytes);
+
+// The same, asking `beforeReplacing` once the new contents are on disk, just
+// before they replace the file: an error it gives leaves the file as it is
+// and is the write's error.
+using ReplaceCheck = std::function<std::optional<IoError>()>;
+std::optional<IoError> WriteFileAtomically(const std::filesystem::path& path, const Bytes& bytes,
+                                           const ReplaceCheck& beforeReplacing);
 
 // The temporary file of a write in progress is named after its target:
 // "NAME" becomes "NAME.dribtmp-" followed by six digits. Its writer holds a

@@ -1,33 +1,16 @@
 #include "rnc/RncBitReader.h"
 
-#include <algorithm>
-
 namespace drib {
 
-std::uint32_t RncMethod1Reader::Bits(int count) {
-  std::uint32_t value = 0;
-  for (int got = 0; got < count;) {
-    if (bitsLeft_ == 0) {
-      const std::uint32_t low = Byte();
-      word_ = low | (std::uint32_t{Byte()} << 8);
-      bitsLeft_ = 16;
-    }
-    const int take = std::min(count - got, bitsLeft_);
-    value |= (word_ & ((1u << take) - 1)) << got;
-    word_ >>= take;
-    bitsLeft_ -= take;
-    got += take;
-  }
+std::uint32_t RncMethod1Reader::BitsAcrossWords(int count) {
+  const int fromCurrent = bitsLeft_;
+  std::uint32_t value = word_;
+  word_ = Fetch(2);
+  const int fromNext = count - fromCurrent;
+  value |= (word_ & ((1u << fromNext) - 1)) << fromCurrent;
+  word_ >>= fromNext;
+  bitsLeft_ = 16 - fromNext;
   return value;
-}
-
-int RncMethod2Reader::Bit() {
-  if (bitsLeft_ == 0) {
-    byte_ = Byte();
-    bitsLeft_ = 8;
-  }
-  --bitsLeft_;
-  return (byte_ >> bitsLeft_) & 1;
 }
 
 std::uint32_t RncMethod2Reader::Bits(int count) {

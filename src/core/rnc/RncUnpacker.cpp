@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 
 #include "rnc/RncBitReader.h"
@@ -18,37 +19,46 @@ namespace {
 // start.
 class Output {
  public:
-  explicit Output(std::size_t size) : size_(size) { bytes_.reserve(size); }
+  explicit Output(std::size_t size) : bytes_(size) {}
 
-  bool Full() const { return bytes_.size() == size_; }
+  bool Full() const { return filled_ == bytes_.size(); }
 
   template <typename Reader>
   void Literals(Reader& reader, std::uint32_t count) {
     Need(count);
-    for (std::uint32_t i = 0; i < count; ++i) bytes_.push_back(reader.Byte());
+    reader.Bytes(bytes_.data() + filled_, count);
+    filled_ += count;
   }
 
-  // Byte by byte: a copy may overlap the bytes it makes.
   void Copy(std::uint32_t distance, std::uint32_t length) {
-    if (distance == 0 || distance > bytes_.size()) throw RncStreamBroken();
+    if (distance == 0 || distance > filled_) throw RncStreamBroken();
     Need(length);
-    for (std::size_t from = bytes_.size() - distance, end = from + length; from < end; ++from)
-      bytes_.push_back(bytes_[from]);
+    std::uint8_t* to = bytes_.data() + filled_;
+    const std::uint8_t* from = to - distance;
+    if (distance >= length) {
+      std::memcpy(to, from, length);
+    } else {
+      // The copy overlaps the bytes it makes, so it goes byte by byte.
+      for (std::uint32_t i = 0; i < length; ++i) to[i] = from[i];
+    }
+    filled_ += length;
   }
 
   Bytes Take() { return std::move(bytes_); }
 
  private:
   void Need(std::size_t count) const {
-    if (count > size_ - bytes_.size()) throw RncStreamBroken();
+    if (count > bytes_.size() - filled_) throw RncStreamBroken();
   }
 
-  std::size_t size_;
   Bytes bytes_;
+  std::size_t filled_ = 0;
 };
 
 // A method 1 Huffman table, decoded canonically: the codes of each length
-// follow on from those of the length before (see RncCanonicalCodes).
+// follow on from those of the length before (see RncCanonicalCodes). Codes
+// up to kQuickBits long are looked up at once by the next bits of the
+// stream; longer ones are walked bit by bit.
 class Method1Table {
  public:
   // Up to 16 code lengths of 4 bits after their count in 5 bits.
@@ -65,6 +75,7 @@ class Method1Table {
     for (int length = 1; length < kRncSymbolCount; ++length)
       for (int symbol = 0; symbol < kRncSymbolCount; ++symbol)
         if (lengths[symbol] == length) symbols_[next++] = static_cast<std::uint8_t>(symbol);
+    FillQuickTable();
   }
 
   // A symbol's value: symbols 0 and 1 are themselves, a higher one the bits
@@ -76,14 +87,60 @@ class Method1Table {
   }
 
  private:
+  static constexpr int kQuickBits = 9;
+
+  struct QuickEntry {
+    std::uint8_t symbol = 0;
+    std::uint8_t length = 0;  // 0: the code is longer than kQuickBits, or none
+  };
+
+  // The codes as Symbol walks them: those of each length follow on from the
+  // codes of the length before. A code is sent most significant bit first, so
+  // the stream's next bits, taken least significant first, hold it reversed:
+  // every entry whose low bits are the reversed code stands for it. Shorter
+  // codes are entered last, so that where a damaged table gives one string of
+  // bits two codes, the entry is the one the walk meets first.
+  void FillQuickTable() {
+    std::array<std::uint32_t, kRncSymbolCount> firstCode{};
+    std::array<int, kRncSymbolCount> firstIndex{};
+    std::uint32_t first = 0;
+    int index = 0;
+    for (int length = 1; length < kRncSymbolCount; ++length) {
+      firstCode[length] = first;
+      firstIndex[length] = index;
+      index += static_cast<int>(countOfLength_[length]);
+      first = (first + countOfLength_[length]) << 1;
+    }
+    for (int length = kQuickBits; length >= 1; --length) {
+      for (std::uint32_t i = 0; i < countOfLength_[length]; ++i) {
+        const std::uint32_t code = firstCode[length] + i;
+        if (code >= (1u << length)) break;  // beyond every string of this length
+        std::uint32_t reversed = 0;
+        for (int bit = 0; bit < length; ++bit) reversed |= ((code >> (length - 1 - bit)) & 1u) << bit;
+        const QuickEntry entry{symbols_[firstIndex[length] + i], static_cast<std::uint8_t>(length)};
+        for (std::uint32_t high = 0; high < (1u << (kQuickBits - length)); ++high)
+          quick_[reversed | (high << length)] = entry;
+      }
+    }
+  }
+
   int Symbol(RncMethod1Reader& reader) const {
+    const std::uint32_t ahead = reader.Peek16();
+    const QuickEntry quick = quick_[ahead & ((1u << kQuickBits) - 1)];
+    if (quick.length != 0) {
+      reader.Bits(quick.length);
+      return quick.symbol;
+    }
     std::uint32_t code = 0;   // the bits read so far
     std::uint32_t first = 0;  // the first code of the current length
     int index = 0;            // of that code's symbol in symbols_
     for (int length = 1; length < kRncSymbolCount; ++length) {
-      code |= static_cast<std::uint32_t>(reader.Bit());
+      code |= (ahead >> (length - 1)) & 1u;
       const std::uint32_t count = countOfLength_[length];
-      if (code >= first && code - first < count) return symbols_[index + (code - first)];
+      if (code >= first && code - first < count) {
+        reader.Bits(length);
+        return symbols_[index + (code - first)];
+      }
       index += static_cast<int>(count);
       first = (first + count) << 1;
       code <<= 1;
@@ -93,6 +150,7 @@ class Method1Table {
 
   std::array<std::uint32_t, kRncSymbolCount> countOfLength_{};
   std::array<std::uint8_t, kRncSymbolCount> symbols_{};  // by length, then symbol
+  std::array<QuickEntry, 1u << kQuickBits> quick_{};
 };
 
 // Method 1: chunks of three tables (literal run lengths, match distances,

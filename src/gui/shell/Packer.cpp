@@ -15,6 +15,13 @@ const QString kPackerName = "pp";
 
 QString PackerPath() { return QDir(AppInfo::ToolFolder()).filePath(kPackerName); }
 
-bool StartPacker(const QStringList& arguments, const QString& workingFolder) {
-  return QProcess::startDetached(PackerPath(), arguments, workingFolder);
+QProcess* StartPacker(const QStringList& arguments, const QString& workingFolder, QObject* owner, QString* whyNot) {
+  auto* run = new QProcess(owner);
+  run->setWorkingDirectory(workingFolder);
+  run->setStandardOutputFile(QProcess::nullDevice());
+  run->start(PackerPath(), arguments);
+  if (run->waitForStarted()) return run;
+  if (whyNot) *whyNot = run->errorString();
+  delete run;
+  return nullptr;
 }

@@ -48,6 +48,9 @@ class frmMain : public QMainWindow {
   int menuRow() const { return menuRow_; }
 
   void ReadDataFolder();
+  // Run once the window is on screen at start: offers to pack the Amiga
+  // files an earlier run unpacked and left unpacked.
+  void OfferLeftOverUnpacks();
   void LoadTeamFile(const QString& fullPath, bool byCountry);
   // False when nothing was written (refused, cancelled or failed).
   bool SaveTeamFile();

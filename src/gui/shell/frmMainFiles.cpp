@@ -169,6 +169,8 @@ void frmMain::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
+void frmMain::OfferLeftOverUnpacks() { unpacking_->OfferLeftOvers(); }
+
 void frmMain::CloseDown() {
   faces_->ClosePhoto();
   unpacking_->CloseDown();

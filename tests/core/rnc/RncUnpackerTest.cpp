@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <set>
+#include <utility>
 
 #include "rnc/RncFormat.h"
 #include "rnc/RncPacker.h"
@@ -14,7 +17,8 @@ namespace {
 namespace fs = std::filesystem;
 using testing::RncSample;
 
-// Every sample was packed by another packer and checked with another unpacker.
+// Every sample was packed by another packer and checked with another unpacker;
+// the end-* samples end inside their last bit word.
 TEST(UnpackRnc, UnpacksEverySampleToItsOriginal) {
   int samples = 0;
   for (const fs::directory_entry& entry : fs::directory_iterator(testing::RncSampleFolder())) {
@@ -27,7 +31,7 @@ TEST(UnpackRnc, UnpacksEverySampleToItsOriginal) {
     EXPECT_EQ(*unpacked, RncSample(original)) << name;
     ++samples;
   }
-  EXPECT_EQ(samples, 14);
+  EXPECT_EQ(samples, 26);
 }
 
 TEST(UnpackRnc, IgnoresBytesAfterThePackedData) {
@@ -41,6 +45,65 @@ void RecomputePackedCrc(Bytes& packed) {
   const std::uint16_t crc = RncCrc16(packed.data() + kRncHeaderSize, packed.size() - kRncHeaderSize);
   packed[14] = static_cast<std::uint8_t>(crc >> 8);
   packed[15] = static_cast<std::uint8_t>(crc);
+}
+
+// The stream without its last `count` bytes, behind a header true to it.
+Bytes WithoutLastStreamBytes(Bytes packed, std::size_t count) {
+  packed.resize(packed.size() - count);
+  const std::uint32_t packedSize = static_cast<std::uint32_t>(packed.size() - kRncHeaderSize);
+  for (int i = 0; i < 4; ++i) packed[8 + i] = static_cast<std::uint8_t>(packedSize >> (8 * (3 - i)));
+  RecomputePackedCrc(packed);
+  return packed;
+}
+
+// Text-like bytes that end in a repeat, so that the stream ends in a bit word
+// rather than in literals.
+Bytes EndsInARepeat(std::size_t length, std::uint32_t seed) {
+  Bytes bytes(length);
+  std::uint32_t state = seed;
+  for (std::size_t i = 0; i < length; ++i) {
+    state = state * 1103515245u + 12345u;
+    bytes[i] = static_cast<std::uint8_t>('A' + (state >> 16) % 6);
+  }
+  const std::size_t tail = std::min<std::size_t>(length / 2, 3 + seed % 40);
+  for (std::size_t i = length - tail; i < length; ++i) bytes[i] = bytes[i - 7];
+  return bytes;
+}
+
+// Streams cut the way other packers end them: the zero bytes at the end of
+// the last bit word left out, all of it (the word cut after 0 bytes) or its
+// high byte (cut after 1 byte). Each still unpacks to the original; without
+// one byte more than that, it is refused.
+TEST(UnpackRnc, TakesTheMissingBytesOfTheLastBitWordAsZero) {
+  std::set<std::pair<bool, std::size_t>> kindsSeen;  // (odd length, bytes cut)
+  for (std::size_t length : {35, 36, 101, 102, 999, 1000, 4095, 4096, 12287, 12288, 12289, 12290, 30001, 30002}) {
+    for (std::uint32_t seed = 1; seed <= 12; ++seed) {
+      const Bytes original = EndsInARepeat(length, seed);
+      const Bytes packed = PackRncMethod1(original);
+      std::size_t zeros = 0;
+      while (zeros < 2 && packed[packed.size() - 1 - zeros] == 0) ++zeros;
+      for (std::size_t cut = 1; cut <= zeros; ++cut) {
+        std::string problem;
+        EXPECT_EQ(UnpackRnc(WithoutLastStreamBytes(packed, cut), problem), original)
+            << length << "/" << seed << " cut " << cut << ": " << problem;
+        kindsSeen.insert({length % 2 == 1, cut});
+      }
+      std::string problem;
+      EXPECT_FALSE(UnpackRnc(WithoutLastStreamBytes(packed, zeros + 1), problem)) << length << "/" << seed;
+    }
+  }
+  const std::set<std::pair<bool, std::size_t>> everyKind{{false, 1}, {false, 2}, {true, 1}, {true, 2}};
+  EXPECT_EQ(kindsSeen, everyKind);
+}
+
+// The missing bytes are zero, not whatever follows the packed data in the file.
+TEST(UnpackRnc, NeverReadsTheBytesAfterACutStream) {
+  for (const char* name : {"end-short35", "end-teamfile12k", "end-block12289"}) {
+    Bytes packed = RncSample(std::string(name) + ".m1.rnc");
+    packed.insert(packed.end(), 4, 0xFF);
+    std::string problem;
+    EXPECT_EQ(UnpackRnc(packed, problem), RncSample(std::string(name) + ".bin")) << name << ": " << problem;
+  }
 }
 
 // A packed file of the stream with a header true to it: only the stream is at fault.
