@@ -53,7 +53,8 @@ void BM_RefuseEndlessRunsLogo(benchmark::State& state) {
 }
 BENCHMARK(BM_RefuseEndlessRunsLogo)->Arg(16)->Arg(64)->Unit(benchmark::kMicrosecond);
 
-// The same from the logo folder: what showing the team costs, reading included.
+// The same from the logo folder: what showing the team costs, reading included
+// (a file above 64 MiB is refused by its size before it is read).
 void BM_ReadEndlessRunsLogoFile(benchmark::State& state) {
   const std::filesystem::path path =
       std::filesystem::temp_directory_path() / ("drib-bench-logo-" + std::to_string(state.range(0)) + ".bmp");
@@ -69,6 +70,6 @@ void BM_ReadEndlessRunsLogoFile(benchmark::State& state) {
   }
   std::filesystem::remove(path);
 }
-BENCHMARK(BM_ReadEndlessRunsLogoFile)->Arg(16)->Arg(64)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadEndlessRunsLogoFile)->Arg(16)->Arg(48)->Unit(benchmark::kMillisecond);
 
 }  // namespace
