@@ -35,7 +35,7 @@ class Session {
     for (auto& b : bytes) b = Byte();
     bytes[TeamFile::kCountOffset] = static_cast<std::uint8_t>(teams);
     // Most files end with the last record; some carry bytes after it.
-    const std::size_t trailer = seed % 4 == 0 ? 0 : 1 + Below(40);
+    const std::size_t trailer = seed % 3 == 0 ? 0 : 1 + Below(40);
     for (std::size_t i = 0; i < trailer; ++i) bytes.push_back(Byte());
     file_ = DecodeTeamFile(bytes);
     opened_ = bytes;
