@@ -21,7 +21,8 @@ TeamFile DecodeTeamFile(const Bytes& bytes) {
   }
   if (!bytes.empty()) file.reserved0 = bytes[0];
   const std::size_t recordsEnd = TeamFile::RecordOffset(count);
-  if (bytes.size() > recordsEnd) file.trailer.assign(bytes.begin() + static_cast<std::ptrdiff_t>(recordsEnd), bytes.end());
+  if (bytes.size() > recordsEnd)
+    file.trailer.assign(bytes.begin() + static_cast<std::ptrdiff_t>(recordsEnd), bytes.end());
   return file;
 }
 
