@@ -31,6 +31,10 @@ extern "C" int DRIB_FUZZ_ENTRY(const std::uint8_t* data, std::size_t size) {
   FUZZ_CHECK(std::equal(bytes.begin(), bytes.end(), image.begin()));
   FUZZ_CHECK(std::all_of(image.begin() + static_cast<std::ptrdiff_t>(size), image.end(), [](auto b) { return b == 0; }));
   FUZZ_CHECK(Encoded(DecodeTeamFile(image), image) == image);
+  // The file as held, offset 0 and the bytes after the last record with it,
+  // is the same without its own bytes to write over.
+  FUZZ_CHECK(TeamFileImage(file) == image);
+  FUZZ_CHECK(TeamFileSize(file) == image.size());
 
   // The same through the file on disk.
   const auto path = fuzz::ScratchFolder() / "TEAM.000";

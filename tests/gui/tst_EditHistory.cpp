@@ -72,6 +72,32 @@ class TestEditHistory : public QObject, MainWindowFixture {
     QTest::keyClick(results, Qt::Key_Return);
   }
   void EditCoach() { TypeOver(Box("txtCoach"), "NEW COACH"); }
+  // Bytes after the last team, which the editor carries without reading them.
+  const QByteArray kTrailer = QByteArray::fromHex("deadbeef000102037f80fe00");
+  // ENGLAND saved once with every team shown, so that showing a team writes
+  // nothing back, then given a byte at offset 0 and a trailer by another
+  // program, and opened again: every byte of it is one the user may lose.
+  QByteArray OpenEnglandWithTrailer() {
+    for (int team = List("cmbTeams")->count() - 1; team >= 0; --team) ChooseTeam(team);
+    Save();
+    QByteArray file = ReadFile(England());
+    file[0] = char(0x77);
+    file += kTrailer;
+    WriteFile(England(), file);
+    ChooseCountry("ENGLAND");
+    return file;
+  }
+  // Answers the question about the file changed on disk with Overwrite.
+  void SaveAndOverwrite() {
+    QList<MessageSeen> seen;
+    AnswerMessageBox([&seen](QMessageBox* box) {
+      seen.append({box->windowTitle(), box->text(), box->icon()});
+      box->button(QMessageBox::Save)->click();
+    });
+    Save();
+    QCOMPARE(seen.size(), 1);
+    QVERIFY2(seen[0].text.startsWith("TEAM.008 has been changed on disk"), qPrintable(seen[0].text));
+  }
 
  private slots:
   void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
@@ -196,6 +222,32 @@ class TestEditHistory : public QObject, MainWindowFixture {
       Action("mnuAddTEam")->trigger();
     });
     QCOMPARE(List("cmbTeams")->count(), teams);
+  }
+
+  // The bytes after the last team stay behind it: the added team goes
+  // before them, and undoing it gives the file back byte for byte.
+  void addTeamSaveUndoSaveGivesTheFileBackExactly() {
+    const QByteArray opened = OpenEnglandWithTrailer();
+    QCOMPARE(Image(), opened);
+    const int teams = List("cmbTeams")->count();
+    const qsizetype records = 2 + 684 * teams;
+    AnswerInputDialog([](QInputDialog* box) { box->accept(); });
+    Action("mnuAddTEam")->trigger();
+    Save();
+    const QByteArray added = ReadFile(England());
+    QCOMPARE(added.size(), opened.size() + 684);
+    QCOMPARE(added[0], char(0x77));
+    QCOMPARE(int(added[1]), teams + 1);
+    QCOMPARE(added.mid(2, records - 2), opened.mid(2, records - 2));
+    QCOMPARE(Decode(added).teams[std::size_t(teams)].teamName(), std::string("NONAME"));
+    QCOMPARE(added.right(kTrailer.size()), kTrailer);
+
+    Undo();
+    Save();
+    QCOMPARE(ReadFile(England()), opened);
+    Redo();
+    Save();
+    QCOMPARE(ReadFile(England()), added);
   }
 
   void undoingAnAddedTeamOnShowShowsTheLastTeam() {
@@ -370,12 +422,52 @@ class TestEditHistory : public QObject, MainWindowFixture {
       return;
     }
     const QByteArray saved = ReadFile(England());
-    QCOMPARE(saved[0], char(0x5A));  // offset 0 is not the editor's
+    // The file as it is in the editor, offset 0 as it was read.
+    QCOMPARE(saved, Image());
+    QVERIFY(saved[0] != char(0x5A));
     QCOMPARE(Decode(saved).teams[0].coachName(), std::string("NEW COACH"));
     // What was saved is now what the file holds: the next save asks nothing.
     TypeOver(Box("txtCoach"), "OTHER");
     Save();
     QCOMPARE(Decode(ReadFile(England())).teams[0].coachName(), std::string("OTHER"));
+  }
+
+  // Overwrite writes the file as it is in the editor, whatever another
+  // program left on disk: offset 0 and the bytes after the last team come
+  // from what was read when the file was opened, so the result is the file a
+  // save without the other program would have written.
+  void overwriteWritesTheFileAsItIsInTheEditor_data() {
+    QTest::addColumn<QString>("change");
+    QTest::newRow("replaced by one byte") << QString("one byte");
+    QTest::newRow("deleted") << QString("deleted");
+    QTest::newRow("replaced by a packed file") << QString("packed");
+  }
+  void overwriteWritesTheFileAsItIsInTheEditor() {
+    QFETCH(QString, change);
+    const QByteArray opened = OpenEnglandWithTrailer();
+    EditCoach();
+    Save();
+    const QByteArray normal = ReadFile(England());
+    QCOMPARE(normal.size(), opened.size());
+    QVERIFY(normal != opened);
+    Undo();
+    Save();
+    QCOMPARE(ReadFile(England()), opened);
+    Redo();
+
+    if (change == "one byte") {
+      WriteFile(England(), QByteArray(1, '\0'));
+    } else if (change == "deleted") {
+      QVERIFY(QFile::remove(England()));
+    } else {
+      QByteArray packed("RNC\x01", 4);
+      packed += QByteArray::fromHex("00000c0000000a1234abcd");
+      packed += QByteArray(3000, char(0x5A));
+      WriteFile(England(), packed);
+    }
+    SaveAndOverwrite();
+    QCOMPARE(ReadFile(England()), normal);
+    QVERIFY2(Status().startsWith("Saved TEAM.008 at "), qPrintable(Status()));
   }
 
   void screenshotWithUnsavedChanges() {

@@ -143,41 +143,58 @@ std::uint8_t Channel(std::uint32_t pixel, std::uint32_t mask) {
 
 // The palette indices of an RLE-compressed bitmap, stored row first (row 0 is
 // the first row of the file); pixels the data skips over keep index 0.
+// Decoding ends with the end-of-picture mark or with the end of the last
+// row. A run in any other row that goes past the row's end is cut there; one
+// past the end of the last row, or a move beyond the picture, overruns it and
+// is refused. So the work is bounded by the picture and the file's length,
+// however many runs a damaged or hostile file holds.
 Expected<std::vector<std::uint8_t>> DecodeRle(const Bytes& file, const Header& header) {
   const auto width = static_cast<std::uint64_t>(header.width);
   const std::uint64_t height = header.height();
   const bool fourBits = header.compression == kRle4;
   std::vector<std::uint8_t> indices(width * height, 0);
   std::uint64_t x = 0, row = 0;
-  const auto put = [&](std::uint8_t index) {
-    if (x < width && row < height) indices[row * width + x] = index;
-    ++x;
+  // Puts `count` pixels, the i-th of them `pixel(i)`; false when they overrun the picture.
+  const auto put = [&](std::uint64_t count, const auto& pixel) {
+    if (row + 1 == height && x + count > width) return false;
+    const std::uint64_t shown = x < width ? std::min(count, width - x) : 0;
+    for (std::uint64_t i = 0; i < shown; ++i) indices[row * width + x + i] = pixel(i);
+    x += count;
+    return true;
   };
   const IoError cutOff = Refused("The bitmap's pixels are cut off.");
+  const IoError overrun = Refused("The bitmap's compressed pixels run past the end of its picture.");
   std::uint64_t at = header.pixelOffset;
   while (true) {
     if (at > file.size() || file.size() - at < 2) return cutOff;
     const std::uint8_t count = file[at], value = file[at + 1];
     at += 2;
     if (count > 0) {  // a run of one value, or of two alternating nibbles
-      for (unsigned i = 0; i < count; ++i)
-        put(fourBits ? static_cast<std::uint8_t>(i % 2 ? value & 0x0F : value >> 4) : value);
+      const auto runPixel = [&](std::uint64_t i) {
+        return fourBits ? static_cast<std::uint8_t>(i % 2 ? value & 0x0F : value >> 4) : value;
+      };
+      if (!put(count, runPixel)) return overrun;
     } else if (value == 0) {  // end of the row
       x = 0;
-      ++row;
+      if (++row == height) return indices;
     } else if (value == 1) {  // end of the picture
       return indices;
     } else if (value == 2) {  // move right and up
       if (file.size() - at < 2) return cutOff;
-      x += file[at];
-      row += file[at + 1];
+      const std::uint8_t right = file[at], up = file[at + 1];
       at += 2;
+      x += right;
+      row += up;
+      if (row >= height || (right > 0 && x > width)) return overrun;
     } else {  // `value` pixels as they are, padded to a whole 16-bit word
       const std::uint64_t bytes = fourBits ? (value + 1u) / 2 : value;
       if (file.size() - at < bytes) return cutOff;
-      for (unsigned i = 0; i < value; ++i)
-        put(fourBits ? static_cast<std::uint8_t>(i % 2 ? file[at + i / 2] & 0x0F : file[at + i / 2] >> 4)
-                     : file[at + i]);
+      const std::uint64_t from = at;
+      const auto storedPixel = [&](std::uint64_t i) {
+        return fourBits ? static_cast<std::uint8_t>(i % 2 ? file[from + i / 2] & 0x0F : file[from + i / 2] >> 4)
+                        : file[from + i];
+      };
+      if (!put(value, storedPixel)) return overrun;
       at += bytes + bytes % 2;
     }
   }

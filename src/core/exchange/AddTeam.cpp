@@ -28,7 +28,13 @@ GeneralNumberAnswer CheckGeneralNumber(std::string_view answer) {
 }
 
 std::string RefusalToAddTeam(const TeamFile& file) {
-  return file.teamCount() >= TeamFile::kMaxTeams ? "Team not added. A team file holds at most 255 teams." : "";
+  if (file.teamCount() >= TeamFile::kMaxTeams) return "Team not added. A team file holds at most 255 teams.";
+  // The bytes after the last record move behind the new team: the file grows by a record.
+  if (TeamFileSize(file) + TeamRecord::kSize > TeamFile::kMaxFileSize)
+    return "Team not added. With the " + std::to_string(file.trailer.size()) +
+           " bytes after its last team, the team file would be larger than " +
+           std::to_string(TeamFile::kMaxFileSize) + " bytes, the most the editor opens.";
+  return "";
 }
 
 TeamRecord MakeAddedTeam(std::uint8_t countryNumber, std::uint8_t teamIndex, int generalNumber) {

@@ -22,7 +22,9 @@ struct GeneralNumberAnswer {
 // (0..65535). The number is rounded to the nearest whole number, halves to even.
 GeneralNumberAnswer CheckGeneralNumber(std::string_view answer);
 
-// A file holds at most 255 teams: the refusal when `file` is full, else empty.
+// A file holds at most 255 teams, and the editor opens no team file larger
+// than TeamFile::kMaxFileSize (the bytes after the last record count): the
+// refusal when `file` cannot take one more team, else empty.
 std::string RefusalToAddTeam(const TeamFile& file);
 
 // The new team: zero everywhere but the country number, its own index in the

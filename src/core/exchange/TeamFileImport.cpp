@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <initializer_list>
 #include <span>
 
@@ -242,19 +243,23 @@ TeamFileImport ImportTeamFile(const Json& document) {
     reader.Problem("teamCount", "is " + std::to_string(*count) + " but \"teams\" holds " +
                                     std::to_string(teams.size()) + " teams");
 
-  Bytes& image = result.image;
-  image.assign(TeamFile::RecordOffset(teams.size()), 0);
-  if (auto reserved0 = reader.HexBytes(document["reserved0"], "reserved0", 1)) image[0] = (*reserved0)[0];
-  image[TeamFile::kCountOffset] = static_cast<std::uint8_t>(teams.size());
-  for (std::size_t i = 0; i < teams.size(); ++i)
-    reader.Team(teams[i], Element("teams", i), text,
-                Span(image).subspan(TeamFile::RecordOffset(i), TeamRecord::kSize));
+  // The file as the editor lays it out: whatever the number of teams, the
+  // trailer follows the last of them.
+  TeamFile file;
+  if (auto reserved0 = reader.HexBytes(document["reserved0"], "reserved0", 1)) file.reserved0 = (*reserved0)[0];
+  for (std::size_t i = 0; i < teams.size(); ++i) {
+    std::array<std::uint8_t, TeamRecord::kSize> record{};
+    reader.Team(teams[i], Element("teams", i), text, Span(record));
+    file.teams.push_back(TeamRecord::FromBytes(record));
+  }
   const std::optional<Bytes> trailer = reader.HexBytes(document["trailer"], "trailer", std::nullopt);
-  if (trailer) image.insert(image.end(), trailer->begin(), trailer->end());
-  if (image.size() > TeamFile::kMaxFileSize)  // only a trailer can make it so: the teams are at most 255
-    reader.Problem("trailer", "makes a team file of " + std::to_string(image.size()) +
+  if (trailer) file.trailer = *trailer;
+  if (TeamFileSize(file) > TeamFile::kMaxFileSize)  // only a trailer can make it so: the teams are at most 255
+    reader.Problem("trailer", "makes a team file of " + std::to_string(TeamFileSize(file)) +
                                   " bytes; the editor opens team files of at most " +
                                   std::to_string(TeamFile::kMaxFileSize) + " bytes");
+  Bytes& image = result.image;
+  image = TeamFileImage(file);
 
   if (document.contains("fileLength")) {
     // A file shorter than its count promises: the bytes it lacks are zeros in the document.

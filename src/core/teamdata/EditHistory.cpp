@@ -11,12 +11,6 @@ namespace {
 // a run of its own costs more than a few bytes.
 constexpr std::size_t kJoinGap = 8;
 
-std::size_t ImageSize(std::size_t teams) { return TeamFile::RecordOffset(teams); }
-
-std::size_t TeamsOfImage(const Bytes& image) {
-  return image.size() > TeamFile::kRecordsOffset ? (image.size() - TeamFile::kRecordsOffset) / TeamRecord::kSize : 0;
-}
-
 std::uint8_t ByteAt(const Bytes& image, std::size_t i) { return i < image.size() ? image[i] : 0; }
 
 Bytes Slice(const Bytes& image, std::size_t from, std::size_t to) {
@@ -37,12 +31,6 @@ void Apply(Bytes& image, const std::vector<ByteChange>& changes, bool after, std
 const std::string kNoName;
 
 }  // namespace
-
-Bytes TeamFileImage(const TeamFile& file) {
-  Bytes image(ImageSize(std::min(file.teams.size(), TeamFile::kMaxTeams)), 0);
-  EncodeTeamFile(file, image);
-  return image;
-}
 
 std::vector<ByteChange> DiffImages(const Bytes& before, const Bytes& after) {
   std::vector<ByteChange> changes;
@@ -124,10 +112,10 @@ bool EditHistory::Record(const TeamFile& file, const std::string& name, std::uin
   if (merges) {
     EditStep& last = steps_.back();
     Bytes before = state_;
-    Apply(before, last.changes, false, ImageSize(last.teamsBefore));
+    Apply(before, last.changes, false, last.sizeBefore);
     stepBytes_ -= last.MemoryUse();
     last.changes = DiffImages(before, image);
-    last.teamsAfter = TeamsOfImage(image);
+    last.sizeAfter = image.size();
     state_ = std::move(image);
     if (last.changes.empty()) {
       // Typed back to what the box held before the step: no step is left.
@@ -139,7 +127,7 @@ bool EditHistory::Record(const TeamFile& file, const std::string& name, std::uin
     return true;
   }
   DropRedoSteps();
-  EditStep step{nextId_++, name, typingBox, TeamsOfImage(state_), TeamsOfImage(image), DiffImages(state_, image)};
+  EditStep step{nextId_++, name, typingBox, state_.size(), image.size(), DiffImages(state_, image)};
   state_ = std::move(image);
   Push(std::move(step));
   return true;
@@ -176,7 +164,7 @@ const EditStep* EditHistory::Undo(TeamFile& file) {
   if (!CanUndo()) return nullptr;
   typingGoesOn_ = false;
   const EditStep& step = steps_[--applied_];
-  Apply(state_, step.changes, false, ImageSize(step.teamsBefore));
+  Apply(state_, step.changes, false, step.sizeBefore);
   file = DecodeTeamFile(state_);
   return &step;
 }
@@ -185,7 +173,7 @@ const EditStep* EditHistory::Redo(TeamFile& file) {
   if (!CanRedo()) return nullptr;
   typingGoesOn_ = false;
   const EditStep& step = steps_[applied_++];
-  Apply(state_, step.changes, true, ImageSize(step.teamsAfter));
+  Apply(state_, step.changes, true, step.sizeAfter);
   file = DecodeTeamFile(state_);
   return &step;
 }

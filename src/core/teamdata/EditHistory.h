@@ -21,13 +21,13 @@ struct ByteChange {
 };
 
 // One undoable edit of the open team file: the runs of bytes it changed and
-// the team counts on either side of it.
+// the length of the file on either side of it.
 struct EditStep {
   std::uint64_t id = 0;
   std::string name;
   std::uint64_t typingBox = 0;  // the box whose keystrokes merge into this step; 0 for none
-  std::size_t teamsBefore = 0;
-  std::size_t teamsAfter = 0;
+  std::size_t sizeBefore = 0;
+  std::size_t sizeAfter = 0;
   std::vector<ByteChange> changes;
 
   // The team of the first changed byte of a record, if any record changed.
@@ -42,7 +42,8 @@ struct EditStep {
 };
 
 // The edit history of one open team file. It keeps the file's state after
-// the last recorded change and makes each later difference a step, so any
+// the last recorded change (its whole image, the bytes after the last record
+// included) and makes each later difference a step, so any
 // command that changes the file can be undone without undo code of its own,
 // and undo puts back exactly the bytes that were there. The oldest steps go
 // first once the history holds more steps or bytes than its limits.
@@ -108,10 +109,6 @@ class EditHistory {
   std::size_t stepBytes_ = 0;
   bool typingGoesOn_ = false;  // the last step may take the next keystroke of its box
 };
-
-// The count byte and the records of `file`, laid out as in the file from
-// offset 1; offset 0 is zero.
-Bytes TeamFileImage(const TeamFile& file);
 
 // The runs of bytes in which `after` differs from `before`; the shorter
 // image counts as zero-filled. Runs closer than a few bytes are joined.

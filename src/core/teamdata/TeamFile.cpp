@@ -19,6 +19,10 @@ TeamFile DecodeTeamFile(const Bytes& bytes) {
     }
     file.teams.push_back(TeamRecord::FromBytes(image));
   }
+  if (!bytes.empty()) file.reserved0 = bytes[0];
+  const std::size_t recordsEnd = TeamFile::RecordOffset(count);
+  if (bytes.size() > recordsEnd)
+    file.trailer.assign(bytes.begin() + static_cast<std::ptrdiff_t>(recordsEnd), bytes.end());
   return file;
 }
 
@@ -30,6 +34,18 @@ void EncodeTeamFile(const TeamFile& file, Bytes& image) {
   for (std::size_t i = 0; i < count; ++i)
     file.teams[i].WriteTo(std::span<std::uint8_t, TeamRecord::kSize>(image.data() + TeamFile::RecordOffset(i),
                                                                       TeamRecord::kSize));
+}
+
+Bytes TeamFileImage(const TeamFile& file) {
+  Bytes image(TeamFile::RecordOffset(std::min(file.teams.size(), TeamFile::kMaxTeams)), 0);
+  image[0] = file.reserved0;
+  EncodeTeamFile(file, image);
+  image.insert(image.end(), file.trailer.begin(), file.trailer.end());
+  return image;
+}
+
+std::size_t TeamFileSize(const TeamFile& file) {
+  return TeamFile::RecordOffset(std::min(file.teams.size(), TeamFile::kMaxTeams)) + file.trailer.size();
 }
 
 std::array<int, 5> CountTeamsByDivision(const TeamFile& file) {

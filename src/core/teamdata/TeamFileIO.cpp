@@ -16,15 +16,7 @@ Expected<TeamFileRead> ReadTeamFile(const std::filesystem::path& path) {
 }
 
 std::optional<IoError> WriteTeamFile(const std::filesystem::path& path, const TeamFile& file) {
-  Bytes image;
-  std::error_code ec;
-  if (std::filesystem::exists(path, ec)) {
-    Expected<Bytes> current = ReadWholeFile(path, TeamFile::kMaxFileSize);
-    if (!current) return current.error();
-    image = std::move(current).value();
-  }
-  EncodeTeamFile(file, image);
-  return WriteFileAtomically(path, image);
+  return WriteFileAtomically(path, TeamFileImage(file));
 }
 
 }  // namespace drib

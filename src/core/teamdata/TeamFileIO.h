@@ -18,9 +18,10 @@ struct TeamFileRead {
 // before it is read, as is anything that is not a regular file.
 Expected<TeamFileRead> ReadTeamFile(const std::filesystem::path& path);
 
-// Writes the count and every record into the file at `path`, keeping its
-// offset 0 and whatever lies after the last record. The file is either fully
-// rewritten or left as it was; a missing file is created with a zero at offset 0.
+// Writes the whole file as it is held (TeamFileImage): offset 0 and the bytes
+// after the last record are those read when it was opened, never taken from
+// what the file holds now, which another program may have changed, emptied,
+// removed or packed. The file is either fully rewritten or left as it was.
 std::optional<IoError> WriteTeamFile(const std::filesystem::path& path, const TeamFile& file);
 
 }  // namespace drib

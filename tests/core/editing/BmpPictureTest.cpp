@@ -124,6 +124,67 @@ void SetU32(Bytes& b, std::size_t at, std::uint32_t v) {
   for (int i = 0; i < 4; ++i) b[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
 }
 
+// RLE data of a picture of any size, palette white, black, red.
+Bytes RleFile(std::uint32_t width, std::uint32_t height, int bits, const Bytes& data) {
+  Bytes file = Rle8(data);
+  SetU32(file, 18, width);
+  SetU32(file, 22, height);
+  file[28] = static_cast<std::uint8_t>(bits);
+  SetU32(file, 30, bits == 4 ? 2 : 1);
+  return file;
+}
+
+Bytes Repeated(const Bytes& unit, std::size_t times, const Bytes& end = {0, 1}) {
+  Bytes data;
+  for (std::size_t i = 0; i < times; ++i) data.insert(data.end(), unit.begin(), unit.end());
+  data.insert(data.end(), end.begin(), end.end());
+  return data;
+}
+
+// Runs and moves may not go past the picture's last pixel: such a file is
+// damaged or hostile (a small logo of endless runs), and is refused.
+TEST(BmpPicture, RefusesRunLengthDataThatOverrunsThePicture) {
+  const struct {
+    const char* what;
+    Bytes file;
+  } cases[] = {
+      {"RLE8: a run past the end of the last row", RleFile(4, 3, 8, {0, 0, 0, 0, 5, 1, 0, 1})},
+      {"RLE8: stored pixels past the end of the last row", RleFile(4, 3, 8, {0, 0, 0, 0, 0, 5, 1, 1, 1, 1, 1, 0, 0, 1})},
+      {"RLE8: a move beyond the last row", RleFile(4, 3, 8, {0, 2, 0, 3, 0, 1})},
+      {"RLE8: a move right beyond the row's end", RleFile(4, 3, 8, {0, 2, 5, 0, 0, 1})},
+      {"RLE8: a run after a move to the last pixel", RleFile(4, 3, 8, {0, 2, 3, 2, 2, 1, 0, 1})},
+      {"RLE4: a run past the end of the last row", RleFile(4, 3, 4, {0, 0, 0, 0, 6, 0x12, 0, 1})},
+      {"RLE4: stored pixels past the end of the last row",
+       RleFile(4, 3, 4, {0, 0, 0, 0, 0, 5, 0x12, 0x12, 0x10, 0, 0, 1})},
+      {"RLE4: a move beyond the last row", RleFile(4, 3, 4, {0, 2, 1, 3, 0, 1})},
+      {"1 x 1: many runs of one pixel", RleFile(1, 1, 8, Repeated({1, 2}, 5000))},
+      {"1 x 1: many long runs", RleFile(1, 1, 8, Repeated({255, 2}, 5000))},
+      {"1 x 1 RLE4: many runs", RleFile(1, 1, 4, Repeated({2, 0x21}, 5000))},
+  };
+  for (const auto& c : cases) {
+    const Expected<BmpPicture> picture = DecodeBmp(c.file);
+    ASSERT_FALSE(picture) << c.what;
+    EXPECT_EQ(picture.error().reason, "The bitmap's compressed pixels run past the end of its picture.") << c.what;
+  }
+}
+
+// The end of the last row is the end of the picture: what follows it is not read.
+TEST(BmpPicture, RunLengthDecodingStopsAtTheEndOfTheLastRow) {
+  constexpr Rgb W{255, 255, 255}, B{0, 0, 0}, R{255, 0, 0};
+  const Expected<BmpPicture> full = DecodeBmp(RleFile(4, 3, 8, {4, 1, 0, 0, 4, 2, 0, 0, 2, 1, 2, 2, 0, 0, 9, 9, 9}));
+  ASSERT_TRUE(full) << full.error().reason;
+  EXPECT_EQ(full.value().colours.pixels, (std::vector<Rgb>{B, B, R, R, R, R, R, R, B, B, B, B}));
+  Bytes endless = {1, 2, 0, 0};
+  const Bytes runs = Repeated({255, 2}, 5000);
+  endless.insert(endless.end(), runs.begin(), runs.end());
+  const Expected<BmpPicture> tiny = DecodeBmp(RleFile(1, 1, 8, endless));
+  ASSERT_TRUE(tiny) << tiny.error().reason;
+  EXPECT_EQ(tiny.value().colours.pixels, std::vector<Rgb>{R});
+  const Expected<BmpPicture> marked = DecodeBmp(RleFile(2, 1, 8, {1, 1, 0, 1, 255, 2}));
+  ASSERT_TRUE(marked) << marked.error().reason;
+  EXPECT_EQ(marked.value().colours.pixels, (std::vector<Rgb>{B, W}));
+}
+
 TEST(BmpPicture, RefusesWhatItCannotReadAndSaysWhatWorks) {
   const BmpVariant plain = PaintProgramBmpVariants()[0];
   const Bytes good = EncodeBmpVariant(Logo(24), plain);

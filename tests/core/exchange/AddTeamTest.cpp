@@ -67,5 +67,17 @@ TEST(AddTeam, AFullFileTakesNoMoreTeams) {
   EXPECT_EQ(RefusalToAddTeam(file), "Team not added. A team file holds at most 255 teams.");
 }
 
+// The bytes after the last team move behind the new one, so they count
+// towards the largest file the editor opens again.
+TEST(AddTeam, TheBytesAfterTheLastTeamCountTowardsTheLargestFile) {
+  TeamFile file;
+  file.teams.resize(200);
+  file.trailer.assign(54 * TeamRecord::kSize, 0xEE);
+  EXPECT_EQ(RefusalToAddTeam(file), "");
+  file.trailer.push_back(0xEE);
+  EXPECT_EQ(RefusalToAddTeam(file), "Team not added. With the 36937 bytes after its last team, the team file would "
+                                    "be larger than 174422 bytes, the most the editor opens.");
+}
+
 }  // namespace
 }  // namespace drib

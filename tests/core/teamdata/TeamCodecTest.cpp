@@ -72,6 +72,46 @@ TEST(TeamFileCodec, EncodeKeepsOffsetZeroAndTrailingBytes) {
   EXPECT_EQ(DecodeTeamFile(image).teams[2].teamName(), "CHANGED");
 }
 
+// The image holds what was read around the records, the bytes after the
+// last record always behind the last team: a team more moves them on, a
+// team less moves them back.
+TEST(TeamFileCodec, TheImageKeepsOffsetZeroAndTheTrailerBehindTheLastTeam) {
+  Bytes original = demo::MakeTeamFileBytes(13, 3, 9);
+  original[0] = 0xA5;
+  const Bytes trailer = {9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 0xFF, 0x80};
+  original.insert(original.end(), trailer.begin(), trailer.end());
+  TeamFile file = DecodeTeamFile(original);
+  EXPECT_EQ(file.reserved0, 0xA5);
+  EXPECT_EQ(file.trailer, trailer);
+  EXPECT_EQ(TeamFileImage(file), original);
+  EXPECT_EQ(TeamFileSize(file), original.size());
+
+  file.teams.push_back(file.teams[0]);
+  const Bytes grown = TeamFileImage(file);
+  ASSERT_EQ(grown.size(), original.size() + TeamRecord::kSize);
+  EXPECT_EQ(grown[0], 0xA5);
+  EXPECT_EQ(grown[1], 4);
+  EXPECT_TRUE(std::equal(original.begin() + 2, original.end() - 12, grown.begin() + 2));
+  EXPECT_TRUE(std::equal(trailer.begin(), trailer.end(), grown.end() - 12));
+  EXPECT_EQ(DecodeTeamFile(grown).trailer, trailer);
+
+  file.teams.pop_back();
+  EXPECT_EQ(TeamFileImage(file), original);
+}
+
+TEST(TeamFileCodec, AShortFileHasNoTrailerAndTinyFilesKeepTheirFirstByte) {
+  Bytes cut = demo::MakeTeamFileBytes(8, 3, 5);
+  cut[0] = 0x11;
+  cut.resize(2 + TeamRecord::kSize + 100);
+  const TeamFile file = DecodeTeamFile(cut);
+  EXPECT_TRUE(file.trailer.empty());
+  EXPECT_EQ(TeamFileImage(file).size(), TeamFile::RecordOffset(3));
+  EXPECT_EQ(TeamFileImage(file)[0], 0x11);
+  EXPECT_EQ(TeamFileImage(DecodeTeamFile({0x42})), (Bytes{0x42, 0}));
+  EXPECT_EQ(TeamFileImage(DecodeTeamFile({})), (Bytes{0, 0}));
+  EXPECT_EQ(DecodeTeamFile({7, 0, 1, 2}).trailer, (Bytes{1, 2}));
+}
+
 TEST(TeamFileCodec, EncodeIntoNewFileGivesZeroAtOffsetZero) {
   Bytes image;
   EncodeTeamFile(demo::MakeTeamFile(8, 3, 1), image);

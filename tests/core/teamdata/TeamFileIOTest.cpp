@@ -59,7 +59,6 @@ TEST(ReadTeamFile, RefusesAFileLargerThanATeamFileCanBe) {
     const Expected<TeamFileRead> read = ReadTeamFile(dir / "TEAM.008");
     ASSERT_FALSE(read.ok()) << size;
     EXPECT_NE(read.error().reason.find("It is too big"), std::string::npos) << read.error().reason;
-    EXPECT_FALSE(WriteTeamFile(dir / "TEAM.008", demo::MakeTeamFile(8, 2, 1)) == std::nullopt) << size;
   }
   WriteBytes(dir / "TEAM.013", {'R', 'N', 'C', 1});
   fs::resize_file(dir / "TEAM.013", std::uintmax_t{1} << 30);
@@ -88,6 +87,39 @@ TEST(WriteTeamFile, WritesCountAndRecordsAndKeepsOffsetZeroAndTail) {
   EXPECT_GT(differing, 0u);
   EXPECT_LE(differing, TeamRecord::kCoachNameWidth);
   EXPECT_EQ(DecodeTeamFile(saved).teams[0].coachName(), "NEW COACH");
+}
+
+// What lies on disk now has no say in a save: offset 0 and the bytes after
+// the last record are those the file was opened with, whatever another
+// program has made of the file since.
+TEST(WriteTeamFile, WritesTheFileAsOpenedWhateverTheDiskHoldsNow) {
+  Bytes original = demo::MakeTeamFileBytes(8, 3, 2);
+  original[0] = 0x77;
+  const Bytes trailer = {0xDE, 0xAD, 0xBE, 0xEF, 0, 1, 2, 3, 4, 5, 6, 0xFF};
+  original.insert(original.end(), trailer.begin(), trailer.end());
+  const struct {
+    const char* what;
+    std::optional<Bytes> now;  // none: removed
+  } cases[] = {
+      {"unchanged", original},
+      {"one byte", Bytes{0}},
+      {"removed", std::nullopt},
+      {"packed", Bytes{'R', 'N', 'C', 1, 0, 0, 0x40, 0, 0, 0, 0x10, 0, 9, 9, 9, 9}},
+      {"longer", Bytes(original.size() + 3000, 0x55)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    WriteBytes(dir / "TEAM.008", original);
+    TeamFile file = ReadTeamFile(dir / "TEAM.008").value().file;
+    file.teams[0].setCoachName("NEW COACH");
+    Bytes expected = original;
+    EncodeTeamFile(file, expected);
+    if (c.now) WriteBytes(dir / "TEAM.008", *c.now);
+    else fs::remove(dir / "TEAM.008");
+    ASSERT_EQ(WriteTeamFile(dir / "TEAM.008", file), std::nullopt);
+    EXPECT_EQ(ReadBytes(dir / "TEAM.008"), expected);
+  }
 }
 
 TEST(WriteTeamFile, KeepsThePermissionBitsAndLeavesNoTemporaryFile) {
