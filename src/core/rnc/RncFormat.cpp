@@ -5,16 +5,26 @@
 namespace drib {
 namespace {
 
-constexpr std::array<std::uint16_t, 256> MakeCrcTable() {
-  std::array<std::uint16_t, 256> table{};
+// kCrcTables[k][b]: the CRC of the byte b followed by k zero bytes, so that
+// eight bytes are taken at a time (slicing by eight): the CRC of a file is
+// computed twice for every file unpacked.
+using CrcTables = std::array<std::array<std::uint16_t, 256>, 8>;
+
+constexpr CrcTables MakeCrcTables() {
+  CrcTables tables{};
   for (unsigned byte = 0; byte < 256; ++byte) {
     std::uint16_t crc = static_cast<std::uint16_t>(byte);
     for (int bit = 0; bit < 8; ++bit) crc = (crc & 1) ? static_cast<std::uint16_t>((crc >> 1) ^ 0xA001) : crc >> 1;
-    table[byte] = crc;
+    tables[0][byte] = crc;
   }
-  return table;
+  for (std::size_t k = 1; k < tables.size(); ++k)
+    for (unsigned byte = 0; byte < 256; ++byte) {
+      const std::uint16_t before = tables[k - 1][byte];
+      tables[k][byte] = static_cast<std::uint16_t>((before >> 8) ^ tables[0][before & 0xFF]);
+    }
+  return tables;
 }
-constexpr std::array<std::uint16_t, 256> kCrcTable = MakeCrcTable();
+constexpr CrcTables kCrcTables = MakeCrcTables();
 
 std::uint32_t ReadBigEndian(const Bytes& bytes, std::size_t offset, int count) {
   std::uint32_t value = 0;
@@ -56,9 +66,15 @@ void AppendRncHeader(const RncHeader& header, Bytes& out) {
 }
 
 std::uint16_t RncCrc16(const std::uint8_t* data, std::size_t size) {
+  const auto& t = kCrcTables;
   std::uint16_t crc = 0;
-  for (std::size_t i = 0; i < size; ++i)
-    crc = static_cast<std::uint16_t>((crc >> 8) ^ kCrcTable[(crc ^ data[i]) & 0xFF]);
+  std::size_t i = 0;
+  for (; i + 8 <= size; i += 8) {
+    const std::uint8_t* b = data + i;
+    crc = static_cast<std::uint16_t>(t[7][(crc ^ b[0]) & 0xFF] ^ t[6][((crc >> 8) ^ b[1]) & 0xFF] ^ t[5][b[2]] ^
+                                     t[4][b[3]] ^ t[3][b[4]] ^ t[2][b[5]] ^ t[1][b[6]] ^ t[0][b[7]]);
+  }
+  for (; i < size; ++i) crc = static_cast<std::uint16_t>((crc >> 8) ^ t[0][(crc ^ data[i]) & 0xFF]);
   return crc;
 }
 

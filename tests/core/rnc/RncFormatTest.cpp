@@ -15,6 +15,23 @@ TEST(RncCrc16, GivesTheStandardCheckValue) {
   EXPECT_EQ(RncCrc16(nullptr, 0), 0);
 }
 
+// The definition, one bit at a time: the yardstick for the table-driven CRC
+// at every length, whole blocks of eight bytes and the bytes after them.
+std::uint16_t CrcBitByBit(const Bytes& bytes, std::size_t size) {
+  std::uint16_t crc = 0;
+  for (std::size_t i = 0; i < size; ++i) {
+    crc ^= bytes[i];
+    for (int bit = 0; bit < 8; ++bit) crc = (crc & 1) ? static_cast<std::uint16_t>((crc >> 1) ^ 0xA001) : crc >> 1;
+  }
+  return crc;
+}
+
+TEST(RncCrc16, AgreesWithTheBitByBitDefinitionAtEveryLength) {
+  const Bytes bytes = testing::MixedBytes(300, 9);
+  for (std::size_t size = 0; size <= bytes.size(); ++size)
+    EXPECT_EQ(RncCrc16(bytes.data(), size), CrcBitByBit(bytes, size)) << size;
+}
+
 TEST(ReadRncHeader, ReadsTheSampleHeadersWhoseCrcsMatchTheirBytes) {
   const Bytes packed = testing::RncSample("team008.m1.rnc");
   const Bytes original = testing::RncSample("team008.bin");

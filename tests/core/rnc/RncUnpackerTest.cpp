@@ -96,6 +96,25 @@ TEST(UnpackRnc, TakesTheMissingBytesOfTheLastBitWordAsZero) {
   EXPECT_EQ(kindsSeen, everyKind);
 }
 
+// Whatever is cut from the end of a stream, of either method, the unpacker
+// gives the original or refuses: a zero read for a missing byte never
+// passes off other bytes as the file's.
+TEST(UnpackRnc, GivesTheOriginalOrNothingForEveryStreamCutShort) {
+  for (const fs::directory_entry& entry : fs::directory_iterator(testing::RncSampleFolder())) {
+    if (entry.path().extension() != ".rnc") continue;
+    const std::string name = entry.path().filename().string();
+    const Bytes packed = RncSample(name);
+    const Bytes original = RncSample(name.substr(0, name.find('.')) + ".bin");
+    for (std::size_t cut = 1; cut <= 3 && cut < packed.size() - kRncHeaderSize; ++cut) {
+      std::string problem;
+      const std::optional<Bytes> unpacked = UnpackRnc(WithoutLastStreamBytes(packed, cut), problem);
+      if (unpacked) {
+        EXPECT_EQ(*unpacked, original) << name << " cut " << cut;
+      }
+    }
+  }
+}
+
 // The missing bytes are zero, not whatever follows the packed data in the file.
 TEST(UnpackRnc, NeverReadsTheBytesAfterACutStream) {
   for (const char* name : {"end-short35", "end-teamfile12k", "end-block12289"}) {
