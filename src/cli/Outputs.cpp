@@ -51,16 +51,11 @@ bool IsOneOf(const std::string& output, const std::vector<std::string>& inputs) 
 bool WriteOutput(const std::string& output, const Bytes& bytes, Console& console) {
   if (IsStandardStream(output)) {
 #ifdef _WIN32
-    std::fflush(stdout);
-    _setmode(_fileno(stdout), _O_BINARY);
+    console.out().flush();
+    _setmode(1, _O_BINARY);
 #endif
     console.out().write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    console.out().flush();
-    if (!console.out()) {
-      console.Error("standard output", "could not be written");
-      return false;
-    }
-    return true;
+    return console.OutputWritten();
   }
   if (auto error = WriteFileAtomically(output, bytes)) {
     console.Error(*error);
