@@ -96,7 +96,7 @@ int RunExport(const ExportOptions& options, Console& console) {
   if (toFolder && IsStandardStream(output))
     return console.Error(options.paths[0], "several team files export to a folder of JSON files: name it with -o"),
            kExitUsage;
-  const TeamFiles loaded = LoadTeamFiles(options.paths, console, "Reading");
+  const TeamFiles loaded = LoadTeamFiles(options.paths, console, "Reading", options.anyName);
   if (loaded.nothing) return kExitUsage;
   const InputFiles inputs(loaded.paths);
   if (!toFolder) {
@@ -104,11 +104,16 @@ int RunExport(const ExportOptions& options, Console& console) {
       return console.Error(OutputName(output), *refused), kExitUsage;
   }
   if (!loaded.anyFolder && !loaded.complete) return kExitFindings;
-  if (options.format == "csv") return ExportCsv(options, loaded, output, console);
-  if (toFolder) return ExportJsonFolder(options, loaded, inputs, console);
-  const folder::FolderFile& file = loaded.files[0];
-  if (file.packed) return ReportPacked(file, console, loaded.paths[0]), kExitFindings;
-  return WriteOutput(output, JsonBytes(file, options.codePage), console) ? kExitOk : kExitFindings;
+  if (loaded.files.empty()) return kExitFindings;  // every file named was skipped
+  const int written = [&] {
+    if (options.format == "csv") return ExportCsv(options, loaded, output, console);
+    if (toFolder) return ExportJsonFolder(options, loaded, inputs, console);
+    const folder::FolderFile& file = loaded.files[0];
+    if (file.packed) return ReportPacked(file, console, loaded.paths[0]), kExitFindings;
+    return WriteOutput(output, JsonBytes(file, options.codePage), console) ? kExitOk : kExitFindings;
+  }();
+  // What was skipped by its name is left out of the export, and still a failure.
+  return written == kExitOk && loaded.skipped ? kExitFindings : written;
 }
 
 }  // namespace drib::cli
