@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
                       "    | dribble import - -o TEAM.008.new",
                       "dribble find data sor --json | jq -r .playerName",
                       "dribble check --json data | jq -c 'select(.path | test(\"skills\"))'"};
-  program.seeAlso = {"pp(1)", "jq(1)"};
+  program.seeAlso = {"dribbledesk(1)", "jq(1)"};
   program.commandPages = true;
   return WriteManualFiles(program, argv[1], argv[2]) ? 0 : 1;
 }
