@@ -3,9 +3,11 @@
 #include <cerrno>
 #include <cstring>
 
+#include <algorithm>
+#include <climits>
+
 #ifdef _WIN32
 #include <io.h>
-#define write _write
 #else
 #include <unistd.h>
 #endif
@@ -14,6 +16,15 @@ namespace drib::cli {
 namespace {
 constexpr int kStandardOutput = 1;
 constexpr std::size_t kBufferSize = 64 * 1024;
+
+// One write to the descriptor: the bytes written, or -1 with errno set.
+long long WriteSome(const char* data, std::size_t count) {
+#ifdef _WIN32
+  return _write(kStandardOutput, data, static_cast<unsigned>(std::min<std::size_t>(count, INT_MAX)));
+#else
+  return write(kStandardOutput, data, count);
+#endif
+}
 }  // namespace
 
 StandardOutputBuffer::StandardOutputBuffer() : buffer_(kBufferSize) {
@@ -25,11 +36,7 @@ StandardOutputBuffer::~StandardOutputBuffer() { Drain(); }
 bool StandardOutputBuffer::WriteAll(const char* data, std::size_t count) {
   while (count > 0 && error_ == 0) {
     errno = 0;
-#ifdef _WIN32
-    const int written = write(kStandardOutput, data, static_cast<unsigned>(count));
-#else
-    const ssize_t written = write(kStandardOutput, data, count);
-#endif
+    const long long written = WriteSome(data, count);
     if (written < 0 && errno == EINTR) continue;
     if (written <= 0) {
       error_ = errno ? errno : EIO;
