@@ -1,6 +1,5 @@
 #include "Outputs.h"
 
-#include <cstdio>
 #include <filesystem>
 
 #include "Inputs.h"
