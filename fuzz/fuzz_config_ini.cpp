@@ -1,14 +1,17 @@
 // config.ini of any content: reading gives at most a line's value, a setting
 // written is the setting read back, writing it again changes no byte, a
 // setting of one section leaves the others as they read, and a refused write
-// leaves the file as it was.
+// (a line break, a file that is not the UTF-16 its mark says) leaves the file
+// as it was.
 
 #include <algorithm>
+#include <variant>
 
 #include "FuzzCheck.h"
 #include "shell/ProfileFile.h"
 #include "shell/Settings.h"
 #include "text/CodePage.h"
+#include "text/Utf16.h"
 
 using namespace drib;
 
@@ -29,6 +32,16 @@ extern "C" int DRIB_FUZZ_ENTRY(const std::uint8_t* data, std::size_t size) {
   const std::optional<IoError> refused = WriteSetting(folder, "C:\\DRB\nDRB.EXE", kPcExeSection);
   FUZZ_CHECK(refused && !refused->reason.empty());
   FUZZ_CHECK(fuzz::GetFile(file) == original);
+
+  // A file that starts with a UTF-16 byte order mark but is no UTF-16 text
+  // is never written over.
+  const std::string_view content(reinterpret_cast<const char*>(data), size);
+  const auto order = Utf16MarkOf(content);
+  if (order && std::holds_alternative<Utf16Fault>(Utf16ToUtf8(content.substr(kUtf16MarkSize), *order))) {
+    FUZZ_CHECK(WriteSetting(folder, "C:\\DRB", kPcExeSection).has_value());
+    FUZZ_CHECK(fuzz::GetFile(file) == original);
+    return 0;
+  }
 
   const std::string path = "C:\\DRB\\DRB.EXE";
   FUZZ_CHECK(!WriteSetting(folder, path, kPcExeSection));

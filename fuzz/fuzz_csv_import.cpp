@@ -1,11 +1,12 @@
 // Player CSV files: the splitter loses no byte of a line, and the import
 // either gives sixteen rows that hold no line break or says which line is
-// wrong and why. Bytes after the sixteenth line never matter.
+// wrong and why. Without a header, bytes after the sixteenth line never matter.
 
 #include <algorithm>
 #include <variant>
 
 #include "FuzzCheck.h"
+#include "editing/SkillRules.h"
 #include "exchange/CsvImport.h"
 #include "text/CodePage.h"
 
@@ -13,20 +14,42 @@ using namespace drib;
 
 namespace {
 
-// The line as the fields put back together: the first three separators
-// stand between fields, any later ones end the field before them.
-std::string Joined(const std::vector<std::string>& fields) {
-  std::string line = fields[0];
-  for (std::size_t i = 1; i < fields.size(); ++i) line += (i <= 3 ? ";" : "") + fields[i];
-  return line;
+// The line as the fields put back together: quoted again where they were
+// quoted, a quote inside doubled, and the separators between them.
+std::string Joined(std::string_view line, const std::vector<CsvField>& fields) {
+  std::string joined;
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (i > 0) joined += ';';
+    const CsvField& field = fields[i];
+    if (field.column - 1 < line.size() && line[field.column - 1] == '"') {
+      joined += '"';
+      for (const char c : field.text) joined += c == '"' ? std::string("\"\"") : std::string(1, c);
+      joined += '"';
+    } else {
+      joined += field.text;
+    }
+  }
+  return joined;
 }
 
 void CheckSplit(std::string_view line) {
-  const std::vector<std::string> fields = SplitCsvLine(line);
-  const std::size_t separators = line.size() < 2 ? 0 : std::count(line.begin() + 1, line.end(), ';');
-  FUZZ_CHECK(fields.size() == separators + 1);
-  FUZZ_CHECK(Joined(fields) == line);
-  for (std::size_t i = 1; i < fields.size() && i < 3; ++i) FUZZ_CHECK(fields[i].find(';') == std::string::npos);
+  const auto split = SplitCsvLine(line);
+  if (const auto* refusal = std::get_if<CsvRefusal>(&split)) {
+    FUZZ_CHECK(!refusal->reason.empty());
+    FUZZ_CHECK(refusal->column >= 1 && refusal->column <= line.size() + 1);
+    return;
+  }
+  const auto& fields = std::get<std::vector<CsvField>>(split);
+  FUZZ_CHECK(!fields.empty());
+  FUZZ_CHECK(Joined(line, fields) == line);
+}
+
+// Whether the file's first line is a header: four fields or more, the first no number.
+bool HasHeader(std::string_view text) {
+  const std::string_view firstLine = text.substr(0, std::min(text.find_first_of("\r\n"), text.size()));
+  const auto split = SplitCsvLine(firstLine);
+  const auto* fields = std::get_if<std::vector<CsvField>>(&split);
+  return fields && fields->size() >= 4 && !ParseNumber(fields->front().text);
 }
 
 }  // namespace
@@ -47,16 +70,17 @@ extern "C" int DRIB_FUZZ_ENTRY(const std::uint8_t* data, std::size_t size) {
   const auto result = ReadCsvImport(file, codePage);
   // (A UTF-8 file's last character may be cut short, and what follows it then
   // changes how it converts; the check below is for files of code-page bytes.)
-  const bool utf8 = text.starts_with("\xEF\xBB\xBF");
+  const bool utf8 = text.starts_with("\xEF\xBB\xBF") || text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF");
+  const bool header = HasHeader(text);
   Bytes longer = file;
   for (const char c : std::string_view("\r\n;;;junk\n")) longer.push_back(static_cast<std::uint8_t>(c));
   const auto withMore = ReadCsvImport(longer, codePage);
 
   if (const auto* refusal = std::get_if<CsvRefusal>(&result)) {
     FUZZ_CHECK(!refusal->reason.empty());
-    FUZZ_CHECK(refusal->line <= kCsvRows);
+    FUZZ_CHECK(refusal->line <= kCsvRows + 2);
     // A file refused for one of its lines is refused for the same line whatever follows.
-    if (refusal->line != 0 && !utf8) {
+    if (refusal->line != 0 && !utf8 && !header) {
       const auto* again = std::get_if<CsvRefusal>(&withMore);
       FUZZ_CHECK(again && again->line == refusal->line);
     }
@@ -66,7 +90,7 @@ extern "C" int DRIB_FUZZ_ENTRY(const std::uint8_t* data, std::size_t size) {
   for (const CsvRow& row : rows)
     for (const std::string* field : {&row.number, &row.name, &row.nationality, &row.position})
       FUZZ_CHECK(field->find_first_of("\r\n") == std::string::npos);
-  if (utf8) return 0;
+  if (utf8 || header) return 0;
   const auto* same = std::get_if<std::array<CsvRow, kCsvRows>>(&withMore);
   FUZZ_CHECK(same != nullptr);
   for (std::size_t k = 0; k < kCsvRows; ++k)

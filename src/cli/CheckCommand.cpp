@@ -20,7 +20,7 @@ std::string PathOf(const folder::Finding& finding) {
 }  // namespace
 
 int RunCheck(const CheckOptions& options, Console& console) {
-  const TeamFiles loaded = LoadTeamFiles(options.paths, console, "Reading");
+  const TeamFiles loaded = LoadTeamFiles(options.paths, console, "Reading", options.anyName);
   const std::vector<folder::Finding> findings = folder::CheckFolder(loaded.files);
   for (const folder::Finding& finding : findings) {
     const std::size_t index = finding.fileIndex;

@@ -30,6 +30,11 @@ void AddCodePage(CLI::App& command, int& codePage) {
           OfferedCodePages()));
 }
 
+void AddAnyName(CLI::App& command, bool& anyName) {
+  command.add_flag("--any-name", anyName,
+                   "Read a file named on the command line whatever its name; else only team files (TEAM.nnn) are read");
+}
+
 void AddJson(CLI::App& command, bool& json) {
   command.add_flag("--json", json, "One JSON object per line, with the field names of the exported documents");
 }
@@ -68,6 +73,7 @@ CommandLine::CommandLine()
   listCommand_ = app.add_subcommand("list", "The teams of team files, or the team files of data folders");
   listCommand_->add_option("PATH", list_.paths, kPaths)->required();
   AddJson(*listCommand_, list_.json);
+  AddAnyName(*listCommand_, list_.anyName);
   AddCodePage(*listCommand_, list_.codePage);
 
   exportCommand_ = app.add_subcommand(
@@ -82,6 +88,7 @@ CommandLine::CommandLine()
                              "several files, a folder")
       ->type_name("OUT");
   exportCommand_->add_flag("--force", export_.force, "Replace a team file named by -o with the export");
+  AddAnyName(*exportCommand_, export_.anyName);
   AddCodePage(*exportCommand_, export_.codePage);
 
   importCommand_ = app.add_subcommand(
@@ -102,11 +109,13 @@ CommandLine::CommandLine()
   findCommand_->add_option("--pos", find_.position, "Only players of this position: G, RB, LB, D, RW, LW, M or A")
       ->type_name("LABEL");
   AddJson(*findCommand_, find_.json);
+  AddAnyName(*findCommand_, find_.anyName);
   AddCodePage(*findCommand_, find_.codePage);
 
   checkCommand_ = app.add_subcommand("check", "What is odd in team files and data folders");
   checkCommand_->add_option("PATH", check_.paths, kPaths)->required();
   AddJson(*checkCommand_, check_.json);
+  AddAnyName(*checkCommand_, check_.anyName);
   AddCodePage(*checkCommand_, check_.codePage);
 
   diffCommand_ = app.add_subcommand("diff", "Two team files or two data folders, field by field");

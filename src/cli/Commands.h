@@ -14,6 +14,7 @@ namespace drib::cli {
 struct ListOptions {
   std::vector<std::string> paths;
   bool json = false;
+  bool anyName = false;  // read files named on the command line whatever their name
   int codePage = kDefaultCodePageNumber;
 };
 int RunList(const ListOptions& options, Console& console);
@@ -23,6 +24,7 @@ struct ExportOptions {
   std::string format = "json";  // or "csv"
   std::string output;           // empty: standard output
   bool force = false;           // replace a file of another kind
+  bool anyName = false;  // read files named on the command line whatever their name
   int codePage = kDefaultCodePageNumber;
 };
 int RunExport(const ExportOptions& options, Console& console);
@@ -40,6 +42,7 @@ struct FindOptions {
   std::string nationality;  // a code, empty for any
   std::string position;     // a label, empty for any
   bool json = false;
+  bool anyName = false;  // read files named on the command line whatever their name
   int codePage = kDefaultCodePageNumber;
 };
 int RunFind(const FindOptions& options, Console& console);
@@ -47,6 +50,7 @@ int RunFind(const FindOptions& options, Console& console);
 struct CheckOptions {
   std::vector<std::string> paths;
   bool json = false;
+  bool anyName = false;  // read files named on the command line whatever their name
   int codePage = kDefaultCodePageNumber;
 };
 int RunCheck(const CheckOptions& options, Console& console);

@@ -1,5 +1,9 @@
 #include "Console.h"
 
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
 #ifdef _WIN32
 #include <io.h>
 #define isatty _isatty
@@ -10,7 +14,21 @@
 
 namespace drib::cli {
 
-Console::Console() : terminal_(isatty(STDERR_FILENO) != 0) {}
+Console::Console()
+    : terminal_(isatty(STDERR_FILENO) != 0), previousOutput_(std::cout.rdbuf(&outputBuffer_)) {}
+
+Console::~Console() {
+  std::cout.flush();
+  std::cout.rdbuf(previousOutput_);
+}
+
+bool Console::OutputWritten() {
+  std::cout.flush();
+  const int error = outputBuffer_.error();
+  if (error == 0) return true;
+  if (error != EPIPE && !std::exchange(outputFailureReported_, true)) Error("standard output", std::strerror(error));
+  return false;
+}
 
 void Console::Error(const std::string& path, const std::string& reason) {
   EndProgress();

@@ -6,6 +6,7 @@
 
 #include "common/Expected.h"
 #include "common/Progress.h"
+#include "StandardOutput.h"
 
 namespace drib::cli {
 
@@ -19,8 +20,17 @@ inline constexpr int kExitUsage = 2;
 class Console {
  public:
   Console();
+  ~Console();
+  Console(const Console&) = delete;
+  Console& operator=(const Console&) = delete;
 
+  // Standard output, also for what the command-line parser prints there.
   std::ostream& out() { return std::cout; }
+  // Flushes standard output; false when anything written to it was lost,
+  // which is reported once as "dribble: standard output: " and the reason.
+  // A pipe closed by its reader (as by head) is no error to report: the
+  // reader wanted no more.
+  bool OutputWritten();
   void Error(const std::string& path, const std::string& reason);
   void Error(const IoError& error) { Error(error.path, error.reason); }
   // Wrong usage: "dribble: " and the message.
@@ -34,6 +44,9 @@ class Console {
  private:
   bool terminal_;
   ProgressLine progress_;
+  StandardOutputBuffer outputBuffer_;
+  std::streambuf* previousOutput_;
+  bool outputFailureReported_ = false;
 };
 
 }  // namespace drib::cli

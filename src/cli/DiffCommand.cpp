@@ -26,8 +26,9 @@ int RunDiff(const DiffOptions& options, Console& console) {
   const bool folders = std::filesystem::is_directory(options.before, ec);
   if (folders != std::filesystem::is_directory(options.after, ec))
     return console.Error(options.after, "compare a file with a file, or a folder with a folder"), kExitUsage;
-  const TeamFiles before = LoadTeamFiles({options.before}, console, "Reading");
-  const TeamFiles after = LoadTeamFiles({options.after}, console, "Reading");
+  // The two files compared are named one by one, never by a glob: any name will do.
+  const TeamFiles before = LoadTeamFiles({options.before}, console, "Reading", true);
+  const TeamFiles after = LoadTeamFiles({options.after}, console, "Reading", true);
   if (before.nothing || after.nothing) return kExitUsage;
   if (!folders && (!before.complete || !after.complete)) return kExitFindings;
 

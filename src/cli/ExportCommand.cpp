@@ -27,11 +27,27 @@ std::string UpperCase(std::string text) {
 
 // Several files go to a folder, one TEAM.nnn.json each; two files of the
 // same name (from two folders) would write one document over the other.
-int ExportJsonFolder(const ExportOptions& options, const TeamFiles& loaded, Console& console) {
+int ExportJsonFolder(const ExportOptions& options, const TeamFiles& loaded, const InputFiles& inputs,
+                     Console& console) {
   std::set<std::string> names;
   for (const folder::FolderFile& file : loaded.files)
     if (!file.packed && !names.insert(UpperCase(file.fileName)).second)
       return console.Error(file.fileName, "is named by two of the paths; export them to two folders"), kExitUsage;
+  const auto targetOf = [&](const folder::FolderFile& file) {
+    return (std::filesystem::path(options.output) / (file.fileName + ".json")).string();
+  };
+  // Every target is checked before the first is written: a refused one
+  // (an input, also through a link, or a team file without --force) is wrong
+  // usage, and nothing is written.
+  bool refused = false;
+  for (const folder::FolderFile& file : loaded.files) {
+    if (file.packed) continue;
+    if (auto why = OutputRefused(targetOf(file), inputs, Written::kDocument, options.force, "exported")) {
+      console.Error(targetOf(file), *why);
+      refused = true;
+    }
+  }
+  if (refused) return kExitUsage;
   std::error_code ec;
   std::filesystem::create_directories(options.output, ec);
   if (ec || !std::filesystem::is_directory(options.output, ec))
@@ -45,14 +61,7 @@ int ExportJsonFolder(const ExportOptions& options, const TeamFiles& loaded, Cons
       complete = false;
       continue;
     }
-    const std::string target = (std::filesystem::path(options.output) / (file.fileName + ".json")).string();
-    if (auto refused = ReplacementRefused(target, Written::kDocument); refused && !options.force) {
-      console.EndProgress();
-      console.Error(target, *refused);
-      complete = false;
-      continue;
-    }
-    complete = WriteOutput(target, JsonBytes(file, options.codePage), console) && complete;
+    complete = WriteOutput(targetOf(file), JsonBytes(file, options.codePage), console) && complete;
   }
   console.EndProgress();
   return complete ? kExitOk : kExitFindings;
@@ -87,20 +96,24 @@ int RunExport(const ExportOptions& options, Console& console) {
   if (toFolder && IsStandardStream(output))
     return console.Error(options.paths[0], "several team files export to a folder of JSON files: name it with -o"),
            kExitUsage;
-  const TeamFiles loaded = LoadTeamFiles(options.paths, console, "Reading");
+  const TeamFiles loaded = LoadTeamFiles(options.paths, console, "Reading", options.anyName);
   if (loaded.nothing) return kExitUsage;
-  if (IsOneOf(output, loaded.paths))
-    return console.Error(output, "is what is being exported; name another file with -o"), kExitUsage;
+  const InputFiles inputs(loaded.paths);
   if (!toFolder) {
-    if (auto refused = ReplacementRefused(output, Written::kDocument); refused && !options.force)
-      return console.Error(output, *refused), kExitUsage;
+    if (auto refused = OutputRefused(output, inputs, Written::kDocument, options.force, "exported"))
+      return console.Error(OutputName(output), *refused), kExitUsage;
   }
   if (!loaded.anyFolder && !loaded.complete) return kExitFindings;
-  if (options.format == "csv") return ExportCsv(options, loaded, output, console);
-  if (toFolder) return ExportJsonFolder(options, loaded, console);
-  const folder::FolderFile& file = loaded.files[0];
-  if (file.packed) return ReportPacked(file, console, loaded.paths[0]), kExitFindings;
-  return WriteOutput(output, JsonBytes(file, options.codePage), console) ? kExitOk : kExitFindings;
+  if (loaded.files.empty()) return kExitFindings;  // every file named was skipped
+  const int written = [&] {
+    if (options.format == "csv") return ExportCsv(options, loaded, output, console);
+    if (toFolder) return ExportJsonFolder(options, loaded, inputs, console);
+    const folder::FolderFile& file = loaded.files[0];
+    if (file.packed) return ReportPacked(file, console, loaded.paths[0]), kExitFindings;
+    return WriteOutput(output, JsonBytes(file, options.codePage), console) ? kExitOk : kExitFindings;
+  }();
+  // What was skipped by its name is left out of the export, and still a failure.
+  return written == kExitOk && loaded.skipped ? kExitFindings : written;
 }
 
 }  // namespace drib::cli

@@ -46,7 +46,7 @@ int RunFind(const FindOptions& options, Console& console) {
   if (!options.position.empty() && !(query.position = folder::PositionOfLabel(options.position)))
     return console.Error("--pos", "\"" + options.position + "\" is not one of G, RB, LB, D, RW, LW, M, A"),
            kExitUsage;
-  const TeamFiles loaded = LoadTeamFiles(options.paths, console, "Reading");
+  const TeamFiles loaded = LoadTeamFiles(options.paths, console, "Reading", options.anyName);
 
   const folder::PlayerSearch search(options.codePage);
   const std::vector<folder::SearchHit> hits = search.Find(loaded.files, query);

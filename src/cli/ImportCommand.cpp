@@ -11,10 +11,9 @@ constexpr std::size_t kProblemsShown = 50;
 }
 
 int RunImport(const ImportOptions& options, Console& console) {
-  if (IsOneOf(options.output, {options.input}))
-    return console.Error(options.output, "is what is being imported; name another file with -o"), kExitUsage;
-  if (auto refused = ReplacementRefused(options.output, Written::kTeamFile); refused && !options.force)
-    return console.Error(options.output, *refused), kExitUsage;
+  if (auto refused = OutputRefused(options.output, InputFiles({options.input}), Written::kTeamFile, options.force,
+                                   "imported"))
+    return console.Error(OutputName(options.output), *refused), kExitUsage;
   Expected<Bytes> text = ReadInput(options.input);
   if (!text) return console.Error(text.error()), kExitFindings;
   const exchange::TeamFileImport imported =
@@ -28,7 +27,7 @@ int RunImport(const ImportOptions& options, Console& console) {
     if (imported.problems.size() > kProblemsShown)
       console.Error(options.input, "and " + std::to_string(imported.problems.size() - kProblemsShown) +
                                        " more problems");
-    console.Error(IsStandardStream(options.output) ? "standard output" : options.output, "not written");
+    console.Error(OutputName(options.output), "not written");
     return kExitFindings;
   }
   return WriteOutput(options.output, imported.image, console) ? kExitOk : kExitFindings;

@@ -57,7 +57,20 @@ void LoadFolder(const std::string& path, TeamFiles& loaded, Console& console, co
 
 }  // namespace
 
-TeamFiles LoadTeamFiles(const std::vector<std::string>& paths, Console& console, const std::string& action) {
+namespace {
+
+// A regular file whose name, or the name of the file a link leads to, is no team file's.
+bool NamedOtherThanATeamFile(const std::string& path) {
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec) || folder::IsTeamFileName(fs::path(path).filename().string())) return false;
+  const fs::path target = fs::canonical(path, ec);
+  return ec || !folder::IsTeamFileName(target.filename().string());
+}
+
+}  // namespace
+
+TeamFiles LoadTeamFiles(const std::vector<std::string>& paths, Console& console, const std::string& action,
+                        bool anyName) {
   TeamFiles loaded;
   bool standardInputRead = false;
   for (const std::string& path : paths) {
@@ -76,6 +89,11 @@ TeamFiles LoadTeamFiles(const std::vector<std::string>& paths, Console& console,
       loaded.nothing = true;
       continue;
     }
+    if (!anyName && !IsStandardStream(path) && NamedOtherThanATeamFile(path)) {
+      console.Error(path, "not a team file; skipped");
+      loaded.skipped = true;
+      continue;
+    }
     Expected<Bytes> bytes = ReadInput(path);
     if (!bytes) {
       console.Error(bytes.error());
@@ -90,7 +108,7 @@ TeamFiles LoadTeamFiles(const std::vector<std::string>& paths, Console& console,
 
 int ExitCodeOf(const TeamFiles& loaded, bool clean) {
   if (loaded.nothing) return kExitUsage;
-  return clean && loaded.complete ? kExitOk : kExitFindings;
+  return clean && loaded.complete && !loaded.skipped ? kExitOk : kExitFindings;
 }
 
 void ReportPacked(const folder::FolderFile& file, Console& console, const std::string& path) {

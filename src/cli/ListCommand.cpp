@@ -1,5 +1,6 @@
 // dribble list: the teams of a team file, or the team files of a data folder.
 #include <iomanip>
+#include <utility>
 
 #include "Commands.h"
 #include "Inputs.h"
@@ -55,14 +56,14 @@ void ListTeams(const folder::FolderFile& file, const std::string& path, const Li
 int RunList(const ListOptions& options, Console& console) {
   if (NamesStandardInputTwice(options.paths))
     return console.Error("-", "standard input can be read only once"), kExitUsage;
-  bool complete = true, nothing = false;
+  bool complete = true, nothing = false, headed = false;
   for (std::size_t p = 0; p < options.paths.size(); ++p) {
-    const TeamFiles loaded = LoadTeamFiles({options.paths[p]}, console, "Reading");
-    complete = complete && loaded.complete;
+    const TeamFiles loaded = LoadTeamFiles({options.paths[p]}, console, "Reading", options.anyName);
+    complete = complete && loaded.complete && !loaded.skipped;
     nothing = nothing || loaded.nothing;
     if (loaded.files.empty()) continue;
     if (options.paths.size() > 1 && !options.json)
-      console.out() << (p == 0 ? "" : "\n") << options.paths[p] << ":\n";
+      console.out() << (std::exchange(headed, true) ? "\n" : "") << options.paths[p] << ":\n";
     for (std::size_t i = 0; i < loaded.files.size(); ++i) {
       const folder::FolderFile& file = loaded.files[i];
       if (loaded.anyFolder) {

@@ -71,11 +71,11 @@ int main(int argc, char** argv) {
                         "2: wrong usage: an unknown command or option, a missing argument, a bad option value, "
                         "a path that holds no team file."};
   program.examples = {"dribble list data/TEAM.0*",
-                      "dribble export TEAM.008 | jq '.teams[0].coachName = \"NEW COACH\"' | "
-                      "dribble import - -o TEAM.008.new",
+                      "dribble export TEAM.008 \\\n    | jq '.teams[0].coachName = \"NEW COACH\"' \\\n"
+                      "    | dribble import - -o TEAM.008.new",
                       "dribble find data sor --json | jq -r .playerName",
                       "dribble check --json data | jq -c 'select(.path | test(\"skills\"))'"};
-  program.seeAlso = {"pp(1)", "jq(1)"};
+  program.seeAlso = {"dribbledesk(1)", "jq(1)"};
   program.commandPages = true;
   return WriteManualFiles(program, argv[1], argv[2]) ? 0 : 1;
 }

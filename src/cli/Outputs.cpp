@@ -1,6 +1,5 @@
 #include "Outputs.h"
 
-#include <cstdio>
 #include <filesystem>
 
 #include "Inputs.h"
@@ -39,28 +38,45 @@ std::optional<std::string> ReplacementRefused(const std::string& output, Written
   return std::nullopt;
 }
 
-bool IsOneOf(const std::string& output, const std::vector<std::string>& inputs) {
-  if (IsStandardStream(output)) return false;
-  for (const std::string& input : inputs) {
-    std::error_code ec;
-    if (!IsStandardStream(input) && fs::equivalent(output, input, ec)) return true;
+InputFiles::InputFiles(const std::vector<std::string>& paths) {
+  for (const std::string& path : paths) {
+    constexpr int kStandardInput = 0;
+    const auto identity = IsStandardStream(path) ? IdentityOfDescriptor(kStandardInput) : IdentityOfPath(path);
+    if (identity) inputs_.emplace_back(*identity, IsStandardStream(path) ? "standard input" : path);
   }
-  return false;
+}
+
+std::optional<std::string> InputFiles::InputAt(const std::string& output) const {
+  constexpr int kStandardOutput = 1;
+  const auto identity = IsStandardStream(output) ? IdentityOfDescriptor(kStandardOutput) : IdentityOfPath(output);
+  if (!identity) return std::nullopt;
+  for (const auto& [input, name] : inputs_)
+    if (input == *identity) return name;
+  return std::nullopt;
+}
+
+std::string OutputName(const std::string& output) {
+  return IsStandardStream(output) ? "standard output" : output;
+}
+
+std::optional<std::string> OutputRefused(const std::string& output, const InputFiles& inputs, Written what,
+                                         bool force, const std::string& doing) {
+  if (const auto input = inputs.InputAt(output)) {
+    const std::string which = *input == output ? "" : " (" + *input + ")";
+    return "is what is being " + doing + which + "; what is read is never its own output";
+  }
+  if (force) return std::nullopt;
+  return ReplacementRefused(output, what);
 }
 
 bool WriteOutput(const std::string& output, const Bytes& bytes, Console& console) {
   if (IsStandardStream(output)) {
 #ifdef _WIN32
-    std::fflush(stdout);
-    _setmode(_fileno(stdout), _O_BINARY);
+    console.out().flush();
+    _setmode(1, _O_BINARY);
 #endif
     console.out().write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    console.out().flush();
-    if (!console.out()) {
-      console.Error("standard output", "could not be written");
-      return false;
-    }
-    return true;
+    return console.OutputWritten();
   }
   if (auto error = WriteFileAtomically(output, bytes)) {
     console.Error(*error);

@@ -2,10 +2,12 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Console.h"
 #include "common/Bytes.h"
+#include "common/FileIdentity.h"
 
 namespace drib::cli {
 
@@ -18,8 +20,28 @@ enum class Written { kTeamFile, kDocument };
 // team file would replace it. Standard output ("-") is never refused.
 std::optional<std::string> ReplacementRefused(const std::string& output, Written what);
 
-// Whether `output` is the same file as one of `inputs` (none is "-").
-bool IsOneOf(const std::string& output, const std::vector<std::string>& inputs);
+// The files a command reads, known by their identity however they are named
+// (a link, another name, standard input for "-"), so that no output replaces
+// one of them, not even with --force.
+class InputFiles {
+ public:
+  explicit InputFiles(const std::vector<std::string>& paths);
+  // The input `output` would replace (standard output for "-"), as named
+  // among the inputs; none when it is none of them.
+  std::optional<std::string> InputAt(const std::string& output) const;
+
+ private:
+  std::vector<std::pair<FileIdentity, std::string>> inputs_;
+};
+
+// How an output is named in messages: "standard output" for "-".
+std::string OutputName(const std::string& output);
+
+// Why `output` is refused as the output of reading `inputs`: it is one of them
+// (then "is what is being <doing>", whatever --force says), or what `what` would
+// replace is of another kind and `force` is not given.
+std::optional<std::string> OutputRefused(const std::string& output, const InputFiles& inputs, Written what,
+                                         bool force, const std::string& doing);
 
 // Writes `bytes` to standard output for "-", else replaces the file whole;
 // false after reporting a failure.

@@ -4,5 +4,8 @@
 int main(int argc, char** argv) {
   drib::cli::Console console;
   drib::cli::CommandLine commandLine;
-  return commandLine.Run(argc, argv, console);
+  const int status = commandLine.Run(argc, argv, console);
+  // Output that did not reach its file or pipe is a failure, whatever the command found.
+  if (!console.OutputWritten() && status == drib::cli::kExitOk) return drib::cli::kExitFindings;
+  return status;
 }

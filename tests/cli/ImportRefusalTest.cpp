@@ -165,6 +165,36 @@ TEST_F(ImportRefusal, NumbersBeyondADoubleAreRefusedAtTheirField) {
   }
 }
 
+// Documents of no team file's shape, as an attacker would write them: each
+// is refused with one line of a line's length (their time is measured in
+// core_bench, BM_ImportDeeplyNestedLists and the others).
+TEST_F(ImportRefusal, HostileDocumentsAreRefusedWithShortLines) {
+  std::string wide = "{";
+  for (int i = 0; i < 100000; ++i) wide += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":0";
+  const struct {
+    std::string text;
+    std::string message;
+  } cases[] = {
+      {std::string(300000, '[') + "1e400" + std::string(300000, ']'),
+       "dribble: bad.json: [0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0]"
+       "[0][0][0]: nests lists and objects more than 32 deep; a team file's document nests 6\n"},
+      {wide + "}", "dribble: bad.json: k256: is one of more than 256 fields of one object; no object of a team "
+                   "file's document has so many\n"},
+      {"{\"" + std::string(50 << 20, 'k') + "\":1e400}",
+       "dribble: bad.json: " + std::string(64, 'k') + "...: cannot be read: number overflow"},
+  };
+  for (const auto& c : cases) {
+    WriteText(dir_ / "bad.json", c.text);
+    const ProgramRun run = RunDribble(dir_.path(), {"import", "bad.json", "-o", "TEAM.100"});
+    EXPECT_EQ(run.status, 1) << c.message;
+    ASSERT_EQ(Lines(run.err).size(), 2u) << run.err.substr(0, 500);
+    EXPECT_TRUE(run.err.starts_with(c.message)) << run.err.substr(0, 500);
+    EXPECT_LT(Lines(run.err)[0].size(), 300u);
+    EXPECT_EQ(Lines(run.err)[1], "dribble: TEAM.100: not written");
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "TEAM.100"));
+  }
+}
+
 TEST_F(ImportRefusal, ADocumentForATeamFileTooBigForTheEditorIsRefused) {
   Json document = good_;
   document["trailer"] = std::string(2 * (TeamFile::kMaxFileSize - ImageOf(PlainTeamFile(8, 4)).size() + 1), 'A');

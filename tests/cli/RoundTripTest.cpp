@@ -9,10 +9,11 @@
 namespace drib::testing {
 namespace {
 
-// Exports `image`, imports the document into a new file and returns that file's bytes.
+// Exports `image`, imports the document into a new file and returns that
+// file's bytes. The file is read whatever its name.
 Bytes ThroughJson(const TempDir& dir, const Bytes& image, const std::string& name) {
   WriteBytes(dir / name, image);
-  const ProgramRun exported = RunDribble(dir.path(), {"export", name, "-o", name + ".json"});
+  const ProgramRun exported = RunDribble(dir.path(), {"export", "--any-name", name, "-o", name + ".json"});
   EXPECT_EQ(exported.status, 0) << exported.err;
   const ProgramRun imported = RunDribble(dir.path(), {"import", name + ".json", "-o", name + ".back"});
   EXPECT_EQ(imported.status, 0) << imported.err;
@@ -42,6 +43,27 @@ TEST(RoundTrip, OddBytesEverywhereComeBackByteForByte) {
   EXPECT_EQ(name["text"], "\xC2\x81\x07");
   EXPECT_EQ(document["reserved0"], "A5");
   EXPECT_EQ(document["trailer"].get<std::string>().size(), 37u * 2);
+}
+
+// A byte the code page leaves undefined: one of 0x80..0x9F stands for a
+// control character and keeps its bytes beside the text; any other is in the
+// plain string as U+F700 + byte, as the editor shows it.
+TEST(RoundTrip, UndefinedBytesAreWrittenAsDocumented) {
+  const TempDir dir;
+  TeamFile file = PlainTeamFile(8, 1);
+  file.teams[0].setTeamName("A\xAA" "B");      // undefined in 1253
+  file.teams[0].setCoachName("C\x81" "D");     // undefined in 1252 and 1253
+  const Bytes original = ImageOf(file);
+  WriteBytes(dir / "TEAM.008", original);
+  const ProgramRun run = RunDribble(dir.path(), {"export", "TEAM.008", "--codepage", "1253"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto document = exchange::Json::parse(run.out);
+  EXPECT_EQ(document["teams"][0]["teamName"], "A\xEF\x9E\xAA" "B");  // U+F7AA
+  ASSERT_TRUE(document["teams"][0]["coachName"].is_object());
+  EXPECT_EQ(document["teams"][0]["coachName"]["text"], "C\xC2\x81" "D");
+  WriteText(dir / "TEAM.008.json", run.out);
+  EXPECT_EQ(RunDribble(dir.path(), {"import", "TEAM.008.json", "-o", "TEAM.008.back"}).status, 0);
+  EXPECT_EQ(ReadBytes(dir / "TEAM.008.back"), original);
 }
 
 TEST(RoundTrip, FilesShorterThanTheirCountAndTinyFilesComeBack) {

@@ -100,9 +100,10 @@ class TestDamagedSideFiles : public QObject, MainWindowFixture {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("firstName");
     QTest::addColumn<QString>("firstPosition");
-    QByteArray shortLines, longLines, marked = "\xEF\xBB\xBF";
+    QByteArray shortLines, longName, longLines, marked = "\xEF\xBB\xBF";
     for (int k = 0; k < 16; ++k) {
       shortLines += k == 9 ? "7;SMITH;ENG\r\n" : "7;SMITH;ENG;M\r\n";
+      longName += "7;" + QByteArray(1000, 'a') + ";ENG;M\r\n";
       longLines += "7;" + QByteArray(1000, 'a') + ";ENG;M;" + QByteArray(100000, ';') + "\r\n";
       marked += "7;M\xC3\x9CLLER;GER;D\r\n";
     }
@@ -112,10 +113,13 @@ class TestDamagedSideFiles : public QObject, MainWindowFixture {
            "number;name;nationality;position.\n"
            "Nothing was changed."
         << QString() << QString();
-    // The fourth field of a longer line keeps its separator ("M;"), which
-    // names no position: the first, "G", is chosen.
+    QTest::newRow("a name of 1000 letters") << longName << QString() << QString(1000, 'A') << QString("M");
     QTest::newRow("lines of 100000 fields with a name of 1000 letters")
-        << longLines << QString() << QString(1000, 'A') << QString("G");
+        << longLines
+        << "Could not import \"%1\": line 1, column 1010: a fifth field begins here; a line holds four: "
+           "number;name;nationality;position.\n"
+           "Nothing was changed."
+        << QString() << QString();
     QTest::newRow("byte order mark") << marked << QString() << QString::fromUtf8("M\u00dcLLER") << QString("D");
   }
   void csvImportOfAnOddFile() {

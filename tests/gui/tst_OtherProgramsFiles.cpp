@@ -4,9 +4,11 @@
 #include <QBuffer>
 #include <QDir>
 #include <QLabel>
+#include <QStringEncoder>
 #include <QtTest>
 
 #include "DamagedInputSupport.h"
+#include "GridTestSupport.h"
 #include "editing/PhotoFile.h"
 #include "editing/RgbPicture.h"
 #include "exchange/CsvImport.h"
@@ -60,6 +62,27 @@ QByteArray PhoneJpeg(const QImage& asTheSensorSawIt, int orientation) {
   return jpeg.left(2) + segment + jpeg.mid(2);
 }
 
+// A roster as a spreadsheet saves it with its "Unicode" character set and
+// "Quote all text cells": UTF-16 LE with its mark, a header row, every text
+// cell in quotes. `rows` are number;name;nationality;position.
+QByteArray SpreadsheetRoster(const QStringList& rows) {
+  QString text = "\"Number\";\"Name\";\"Nationality\";\"Position\"\r\n";
+  for (const QString& row : rows) {
+    const QStringList cells = row.split(';');
+    text += cells[0];
+    for (int c = 1; c < cells.size(); ++c) text += ";\"" + cells[c] + "\"";
+    text += "\r\n";
+  }
+  QStringEncoder encoder(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
+  return encoder.encode(text);
+}
+
+QStringList SixteenRows(const QString& first) {
+  QStringList rows = {first};
+  for (int k = 1; k < 16; ++k) rows << QString("%1;Player %1;ENG;M").arg(k + 1);
+  return rows;
+}
+
 }  // namespace
 
 class TestOtherProgramsFiles : public QObject, MainWindowFixture {
@@ -95,7 +118,7 @@ class TestOtherProgramsFiles : public QObject, MainWindowFixture {
     QCOMPARE(team.players[6].playerName(), std::string("FRAN\xC7OIS LEF\xC8VRIN"));
     QCOMPARE(team.players[9].playerName(), std::string("LUDWIG \xD6HLBACH"));
     QCOMPARE(team.players[10].playerName(), std::string("\xC1NGEL MU\xD1" "EDO"));
-    QCOMPARE(team.players[11].playerName(), std::string("BENO\xCET L\x8CUVRARD"));
+    QCOMPARE(team.players[11].playerName(), std::string("BENO\xCET L\x9CUVRARD"));  // œ as typing keeps it
     QCOMPARE(int(team.players[10].nationality()), drib::NationalityCode("ESP"));
   }
 
@@ -112,6 +135,54 @@ class TestOtherProgramsFiles : public QObject, MainWindowFixture {
     QCOMPARE(seen[0].text, QString::fromUtf8("Could not import \"%1\": line 1, column 8: the character \"Č\" has no byte "
                                              "in WINDOWS-1252.\nNothing was changed.")
                                .arg(Native(path)));
+    QCOMPARE(ImageOf(Window()->mutableTeamFile()), before);
+  }
+
+  // A name comes out the same imported or typed: the import takes the
+  // capitals rule of the name boxes (ß stays, as no capital of one byte has it).
+  void aUtf16RosterWithQuotesAndAHeaderImportsNamesAsTheyAreTyped() {
+    OpenDemoFolder();
+    ChooseCountry("ENGLAND");
+    const QString path = ProgramFolder() + "/unicode.csv";
+    WriteFile(path, SpreadsheetRoster(SixteenRows(QString::fromUtf8("7;Jörg Straße;GER;D"))));
+    ImportRoster(path);
+    QCOMPARE(Box("txtNum_0")->text(), QString("7"));
+    QCOMPARE(Box("txtPlayer_0")->text(), QString::fromUtf8("JÖRG STRAßE"));
+    QCOMPARE(Box("txtPlayer_15")->text(), QString("PLAYER 16"));
+    QLineEdit* typedInto = Box("txtPlayer_1");
+    gridtest::TypeOver(typedInto, "");
+    gridtest::TypeCharacters(typedInto, QString::fromUtf8("Jörg Straße"));
+    QCOMPARE(typedInto->text(), Box("txtPlayer_0")->text());
+    const drib::TeamRecord& team = Window()->mutableTeamFile().teams[0];
+    QCOMPARE(team.players[0].playerName(), std::string("J\xD6RG STRA\xDF" "E"));
+    QCOMPARE(team.players[1].playerName(), team.players[0].playerName());
+    QCOMPARE(int(team.players[0].nationality()), drib::NationalityCode("GER"));
+  }
+
+  // What a spreadsheet adds or a typing error leaves is refused by line and
+  // column, before any row changes.
+  void aRosterWithAnExtraColumnOrAnUnknownCodeChangesNothing_data() {
+    QTest::addColumn<QString>("firstRow");
+    QTest::addColumn<QString>("where");
+    QTest::newRow("an age after the position") << "7;SMITH;ENG;M;27" << "line 2, column 21: a fifth field begins here";
+    QTest::newRow("a nationality not in the list") << "7;SMITH;XYZ;M" << "line 2, column 11: \"XYZ\" is not a nationality";
+    QTest::newRow("a position not in the list") << "7;SMITH;ENG;GK" << "line 2, column 17: \"GK\" is not a position";
+  }
+  void aRosterWithAnExtraColumnOrAnUnknownCodeChangesNothing() {
+    QFETCH(QString, firstRow);
+    QFETCH(QString, where);
+    OpenDemoFolder();
+    ChooseCountry("ENGLAND");
+    const drib::Bytes before = ImageOf(Window()->mutableTeamFile());
+    const QString path = ProgramFolder() + "/wrong.csv";
+    WriteFile(path, SpreadsheetRoster(SixteenRows(firstRow)));
+    QList<MessageSeen> seen;
+    ImportRoster(path, &seen);
+    QCOMPARE(seen.size(), 1);
+    QCOMPARE(seen[0].icon, QMessageBox::Critical);
+    QVERIFY2(seen[0].text.startsWith(QString("Could not import \"%1\": %2").arg(Native(path), where)),
+             qPrintable(seen[0].text));
+    QVERIFY(seen[0].text.endsWith("\nNothing was changed."));
     QCOMPARE(ImageOf(Window()->mutableTeamFile()), before);
   }
 

@@ -36,10 +36,15 @@ if [ -e "$build/Dribbledesk/dribble" ]; then
   [ -x "$prefix/bin/dribble" ] || fail "the command-line tool is not on the path"
 fi
 # The manual pages and completions (tests/cli/check_manual.sh renders and loads them).
-for file in share/man/man1/dribble.1 share/man/man1/dribble-export.1 share/man/man1/pp.1 \
+for file in share/man/man1/dribble.1.gz share/man/man1/dribble-export.1.gz share/man/man1/dribbledesk.1.gz \
     share/bash-completion/completions/dribble share/zsh/vendor-completions/_dribble \
     share/fish/vendor_completions.d/dribble.fish; do
   [ -f "$prefix/$file" ] || fail "$file is not installed"
+done
+# pp is not on the path: no page or completion of that name describes another program.
+for file in share/man/man1/pp.1 share/man/man1/pp.1.gz share/bash-completion/completions/pp \
+    share/zsh/vendor-completions/_pp share/fish/vendor_completions.d/pp.fish; do
+  [ ! -e "$prefix/$file" ] || fail "$file is installed, though pp is not on the path"
 done
 
 for size in 16 24 32 48 64 128 256; do

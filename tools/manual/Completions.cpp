@@ -50,12 +50,19 @@ std::string FunctionName(const ProgramDoc& program) {
 
 }  // namespace
 
+// File names are completed one a line (mapfile), never split at blanks nor
+// expanded as patterns, and -o filenames quotes them as they are inserted.
 std::string BashCompletion(const ProgramDoc& program) {
   const std::string function = FunctionName(program);
   std::ostringstream script;
   script << "# bash completion for " << program.name << ", made from its own option definitions\n"
          << function << "() {\n"
          << "  local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD-1]} command= i\n"
+         << "  # The word as a file name: without an opening quote and the backslashes\n"
+         << "  # that escape blanks (a doubled one stands for itself).\n"
+         << "  local word=$cur\n"
+         << "  [[ $word == [\\\"\\']* ]] && word=${word:1}\n"
+         << "  word=${word//\\\\\\\\/$'\\1'}; word=${word//\\\\/}; word=${word//$'\\1'/\\\\}\n"
          << "  for ((i = 1; i < COMP_CWORD; i++)); do\n"
          << "    case ${COMP_WORDS[i]} in\n"
          << "      " << Joined(CommandNames(program), "|") << ") command=${COMP_WORDS[i]}; break ;;\n"
@@ -75,7 +82,7 @@ std::string BashCompletion(const ProgramDoc& program) {
       if (!option.choices.empty())
         script << "          COMPREPLY=($(compgen -W " << SingleQuoted(Joined(option.choices)) << " -- \"$cur\"))\n";
       else if (option.pathValue)
-        script << "          COMPREPLY=($(compgen -f -- \"$cur\"))\n";
+        script << "          mapfile -t COMPREPLY < <(compgen -f -- \"$word\")\n";
       script << "          return ;;\n";
     }
     script << "      esac\n"
@@ -83,7 +90,7 @@ std::string BashCompletion(const ProgramDoc& program) {
            << "        COMPREPLY=($(compgen -W " << SingleQuoted(Joined(OptionNames(command.options)))
            << " -- \"$cur\"))\n"
            << "      else\n"
-           << "        COMPREPLY=($(compgen -f -- \"$cur\"))\n"
+           << "        mapfile -t COMPREPLY < <(compgen -f -- \"$word\")\n"
            << "      fi\n"
            << "      ;;\n";
   }

@@ -43,7 +43,8 @@ std::string Synopsis(const std::string& program, const CommandDoc& command) {
 }
 
 void Header(std::ostringstream& page, const std::string& name, const ProgramDoc& program) {
-  page << ".TH " << UpperCase(Roff(name)) << " 1 \"\" \"" << Roff(program.name) << " " << Roff(program.version)
+  page << ".TH " << UpperCase(Roff(name)) << " 1 " << DRIB_MANUAL_DATE << " \"" << Roff(program.name) << " "
+       << Roff(program.version)
        << "\" \"User Commands\"\n"
        << ".nh\n.ad l\n";  // no hyphens in names and options, no stretched lines
 }
@@ -98,7 +99,8 @@ std::string ManPage(const ProgramDoc& program) {
   }
   if (!program.examples.empty()) {
     page << ".SH EXAMPLES\n";
-    for (const std::string& example : program.examples) page << ".PP\n.nf\n" << Roff(example) << "\n.fi\n";
+    for (std::size_t i = 0; i < program.examples.size(); ++i)
+      page << (i ? ".PP\n" : "") << ".nf\n" << Roff(program.examples[i]) << "\n.fi\n";
   }
   if (!program.seeAlso.empty()) {
     page << ".SH \"SEE ALSO\"\n";

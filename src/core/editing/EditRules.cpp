@@ -14,6 +14,12 @@ unsigned char CapitalOfTypedByte(unsigned char code) {
   return code;
 }
 
+std::string CapitalsOfTypedText(std::string_view codePageText) {
+  std::string capitals(codePageText);
+  for (char& c : capitals) c = static_cast<char>(CapitalOfTypedByte(static_cast<unsigned char>(c)));
+  return capitals;
+}
+
 std::optional<std::uint8_t> ShirtNumberOfText(std::string_view text) {
   const std::optional<double> number = ParseNumber(text);
   if (!number) return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace drib {
@@ -10,6 +11,9 @@ namespace drib {
 // 225..249 (the small letters of the upper half in the Greek and Western
 // code pages) becomes the byte 32 lower; every other byte passes unchanged.
 unsigned char CapitalOfTypedByte(unsigned char code);
+// The same rule over code-page text, byte by byte: a name comes out the same
+// whether it is typed or imported ("Straße" gives "STRAßE" either way).
+std::string CapitalsOfTypedText(std::string_view codePageText);
 
 // The shirt number a box's text stores, or none when the text must become
 // "1": not a number (the empty text included), or a number that rounds

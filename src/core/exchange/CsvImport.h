@@ -13,16 +13,12 @@ namespace drib {
 
 inline constexpr std::size_t kCsvRows = 16;
 
-// Splits one line at its semicolons the way the import always has: the
-// search starts at the second character (a semicolon in the first joins the
-// first field), and every field from the fourth on runs up to and including
-// the next separator, so in a line of five fields or more the fourth ends
-// with ";". Gives one field more than separators were found.
-std::vector<std::string> SplitCsvLine(std::string_view line);
-
-// The four fields of one row, as code-page bytes.
-struct CsvRow {
-  std::string number, name, nationality, position;
+// One field of a line, unquoted, with the column (in characters, from 1) at
+// which it begins.
+struct CsvField {
+  std::string text;
+  std::size_t column = 1;
+  bool operator==(const CsvField&) const = default;
 };
 
 // Why a file cannot be imported; `line` and `column` (in characters) count
@@ -33,14 +29,40 @@ struct CsvRefusal {
   std::string reason;
 };
 
-// The rows of an import file: its first 16 lines (ended by CR, CR LF or LF),
-// each of which needs at least three separators from its second character
-// on. A file that starts with a UTF-8 byte order mark is UTF-8, and so is a
-// file whose 16 lines are valid UTF-8 holding a character beyond ASCII
+// Splits one line at its semicolons. A field in double quotes is unquoted, a
+// doubled quote inside standing for one; a quote inside an unquoted field is
+// an ordinary character. A semicolon in the line's first character belongs to
+// the first field, as it always has. Refused (with the column, the line left
+// 0): a quote that is not closed on the line, or one followed by more than a
+// separator.
+std::variant<std::vector<CsvField>, CsvRefusal> SplitCsvLine(std::string_view line);
+
+// The four fields of one row, as code-page bytes: the name already in
+// capitals by the rule of the name boxes, the nationality and the position
+// codes of the game's lists.
+struct CsvRow {
+  std::string number, name, nationality, position;
+};
+
+// The rows of an import file, one a player: each line (ended by CR, CR LF or
+// LF) holds number;name;nationality;position.
+//
+// Encoding: a file that starts with a UTF-16 byte order mark is UTF-16 (in
+// that byte order); one that starts with a UTF-8 mark is UTF-8, and so is a
+// file whose lines read are valid UTF-8 holding a character beyond ASCII
 // (spreadsheets save UTF-8 without the mark; such a file is in practice never
-// one of single-byte text): it is converted into `codePage`, and a character
-// the code page lacks is refused with its line and column. Any other file is taken as
-// bytes of `codePage`. Nothing is taken from a file that fails the check.
+// one of single-byte text). Their text is converted into `codePage`, and a
+// character the code page lacks is refused with its line and column. Any
+// other file is taken as bytes of `codePage`; a zero byte in it is refused
+// (it is UTF-16 without its mark).
+//
+// Rows: a first line of four fields or more whose number field is not a
+// number is a header; it is skipped when exactly 16 rows follow it (empty
+// lines at the end aside), and the file is refused otherwise. Without a header the first 16 lines are the
+// rows and further lines are not read. A row with fewer or more than four
+// fields, and a nationality or position that is not a code of the game's
+// lists (exactly, in capitals, without blanks), is refused with its line and
+// column. Nothing is taken from a file that fails a check.
 std::variant<std::array<CsvRow, kCsvRows>, CsvRefusal> ReadCsvImport(const Bytes& file, int codePage);
 
 // The index of the nationality code or position label that equals the text

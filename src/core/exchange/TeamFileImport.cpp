@@ -2,6 +2,7 @@
 #include <array>
 #include <initializer_list>
 #include <span>
+#include <unordered_set>
 
 #include "exchange/Hex.h"
 #include "exchange/RecordFields.h"
@@ -18,14 +19,31 @@ namespace {
 
 using Span = std::span<std::uint8_t>;
 
-std::string Member(const std::string& path, std::string_view name) {
-  return path.empty() ? std::string(name) : path + "." + std::string(name);
-}
-std::string Element(const std::string& path, std::size_t index) {
-  return path + "[" + std::to_string(index) + "]";
+// A text from the document as a message shows it: a name or value of any
+// length is cut, at a character's start, so that a message stays a line.
+std::string Cut(std::string_view text, std::size_t longest = 64) {
+  if (text.size() <= longest) return std::string(text);
+  std::size_t end = longest;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  return std::string(text.substr(0, end)) + "...";
 }
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+void AppendMember(std::string& path, std::string_view name) {
+  if (!path.empty()) path += '.';
+  path += Cut(name);
+}
+void AppendElement(std::string& path, std::size_t index) { path += "[" + std::to_string(index) + "]"; }
+
+std::string Member(std::string path, std::string_view name) {
+  AppendMember(path, name);
+  return path;
+}
+std::string Element(std::string path, std::size_t index) {
+  AppendElement(path, index);
+  return path;
+}
+
+std::string Quoted(std::string_view text) { return "\"" + Cut(text) + "\""; }
 
 std::string ListOf(std::span<const std::string_view> labels) {
   if (labels.size() > 8) return "one of the " + std::to_string(labels.size()) + " codes";
@@ -286,7 +304,10 @@ class ParsePath {
       case Json::parse_event_t::object_start: levels_.push_back({false, 0, {}}); break;
       case Json::parse_event_t::array_start: levels_.push_back({true, 0, {}}); break;
       case Json::parse_event_t::key:
-        if (!levels_.empty()) levels_.back().key = parsed.get_ref<const std::string&>();
+        if (!levels_.empty()) {
+          levels_.back().key = parsed.get_ref<const std::string&>();
+          ++levels_.back().members;
+        }
         break;
       case Json::parse_event_t::object_end:
       case Json::parse_event_t::array_end:
@@ -297,17 +318,30 @@ class ParsePath {
     }
   }
 
+  std::size_t depth() const { return levels_.size(); }
+
+  // The path, cut after its first levels when it is long: each level is
+  // appended in place, so that the path of a deep place costs its length.
   std::string Path() const {
+    constexpr std::size_t kLongest = 200;
     std::string path;
-    for (const Level& level : levels_) path = level.array ? Element(path, level.index) : Member(path, level.key);
+    for (const Level& level : levels_) {
+      if (path.size() > kLongest) return path + "...";
+      if (level.array) AppendElement(path, level.index);
+      else AppendMember(path, level.key);
+    }
     return path;
   }
+
+  // The members of the object being read so far.
+  std::size_t members() const { return levels_.empty() ? 0 : levels_.back().members; }
 
  private:
   struct Level {
     bool array;
     std::size_t index;  // of the element being read
     std::string key;    // of the member being read
+    std::size_t members = 0;
   };
   void ElementDone() {
     if (!levels_.empty() && levels_.back().array) ++levels_.back().index;
@@ -315,38 +349,58 @@ class ParsePath {
   std::vector<Level> levels_;
 };
 
-// The library's words, not its error number.
+// The library's words, not its error number; what it quotes of the document is cut.
 std::string LibraryWords(const Json::exception& error) {
   std::string reason = error.what();
   if (const auto bracket = reason.find("] "); reason.starts_with("[json.exception") && bracket != std::string::npos)
     reason.erase(0, bracket + 2);
-  return reason;
+  return Cut(reason, 200);
 }
+
+// No document of a team file nests deeper (the document, its teams, a team,
+// its players, a player, his skills: 6) nor has objects of more members than
+// these bounds, far above both. A document beyond them is refused as
+// soon as the parser meets it: the library's work on deeper nesting and on
+// more members of one object grows faster than the document.
+constexpr std::size_t kDeepestNesting = 32;
+constexpr std::size_t kMostMembers = 256;
+
+// Thrown from the parser's callback to stop it at a document beyond the bounds.
+struct BeyondBounds {
+  FieldProblem problem;
+};
 
 }  // namespace
 
 TeamFileImport ImportTeamFileText(std::string_view text) {
   // The parser keeps one of two members of the same name; a document that
   // names a field twice is refused instead, as either value may be the meant one.
-  std::vector<std::vector<std::string>> keysOfOpenObjects;
+  std::vector<std::unordered_set<std::string>> keysOfOpenObjects;
   std::vector<FieldProblem> repeated;
   ParsePath position;
   const auto noteEvents = [&](int, Json::parse_event_t event, Json& parsed) {
     position.Note(event, parsed);
+    if (position.depth() > kDeepestNesting)
+      throw BeyondBounds{{position.Path(), "nests lists and objects more than " + std::to_string(kDeepestNesting) +
+                                               " deep; a team file's document nests 6"}};
+    if (position.members() > kMostMembers)
+      throw BeyondBounds{{position.Path(), "is one of more than " + std::to_string(kMostMembers) +
+                                               " fields of one object; no object of a team file's document has so "
+                                               "many"}};
     if (event == Json::parse_event_t::object_start) keysOfOpenObjects.emplace_back();
     if (event == Json::parse_event_t::object_end && !keysOfOpenObjects.empty()) keysOfOpenObjects.pop_back();
     if (event == Json::parse_event_t::key && !keysOfOpenObjects.empty()) {
-      std::vector<std::string>& keys = keysOfOpenObjects.back();
       const std::string& key = parsed.get_ref<const std::string&>();
-      if (std::find(keys.begin(), keys.end(), key) != keys.end())
-        repeated.push_back({"", "the field \"" + key + "\" is given twice in one object"});
-      keys.push_back(key);
+      if (!keysOfOpenObjects.back().insert(key).second)
+        repeated.push_back({"", "the field \"" + Cut(key) + "\" is given twice in one object"});
     }
     return true;
   };
   Json document;
   try {
     document = Json::parse(text, noteEvents);
+  } catch (const BeyondBounds& beyond) {
+    return TeamFileImport{{}, {beyond.problem}};
   } catch (const Json::parse_error& error) {
     return TeamFileImport{{}, {{"", "is not JSON: " + LibraryWords(error)}}};
   } catch (const Json::exception& error) {

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "common/FileIO.h"
+#include "common/FileIdentity.h"
 
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -44,45 +45,9 @@ bool FlushToDisk(std::FILE* file) {
 #ifdef _WIN32
 using FileStatus = struct _stat64;
 int StatusOfOpen(std::FILE* file, FileStatus& status) { return _fstat64(_fileno(file), &status); }
-
-// Windows' status has no file number: the volume's serial number and the
-// file's index on it tell the file instead, for an open handle and for a
-// name alike.
-std::optional<std::pair<std::uint64_t, std::uint64_t>> IdentityOfHandle(HANDLE handle) {
-  BY_HANDLE_FILE_INFORMATION info;
-  if (!GetFileInformationByHandle(handle, &info)) return std::nullopt;
-  return std::pair{std::uint64_t{info.dwVolumeSerialNumber},
-                   (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow};
-}
-std::optional<std::pair<std::uint64_t, std::uint64_t>> IdentityOfOpen(std::FILE* file) {
-  return IdentityOfHandle(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file))));
-}
-std::optional<std::pair<std::uint64_t, std::uint64_t>> IdentityOfPath(const fs::path& path) {
-  const HANDLE handle = CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-  if (handle == INVALID_HANDLE_VALUE) return std::nullopt;
-  const auto identity = IdentityOfHandle(handle);
-  CloseHandle(handle);
-  return identity;
-}
 #else
 using FileStatus = struct stat;
 int StatusOfOpen(std::FILE* file, FileStatus& status) { return fstat(fileno(file), &status); }
-int StatusOfPath(const fs::path& path, FileStatus& status) { return stat(path.c_str(), &status); }
-
-std::pair<std::uint64_t, std::uint64_t> DeviceAndNumber(const FileStatus& status) {
-  return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)};
-}
-std::optional<std::pair<std::uint64_t, std::uint64_t>> IdentityOfOpen(std::FILE* file) {
-  FileStatus status{};
-  if (StatusOfOpen(file, status) != 0) return std::nullopt;
-  return DeviceAndNumber(status);
-}
-std::optional<std::pair<std::uint64_t, std::uint64_t>> IdentityOfPath(const fs::path& path) {
-  FileStatus status{};
-  if (StatusOfPath(path, status) != 0) return std::nullopt;
-  return DeviceAndNumber(status);
-}
 #endif
 
 bool Seek(std::FILE* file, Position position) {
@@ -112,9 +77,13 @@ Expected<ExecutableFile> ExecutableFile::Open(const fs::path& path, Access acces
     return Error(path, std::string("The size of the file cannot be read: ") + std::strerror(errno ? errno : EIO));
   const auto size = static_cast<std::uint64_t>(status.st_size);
   opened.size_ = size;
-  const auto identity = IdentityOfOpen(file);
+#ifdef _WIN32
+  const auto identity = IdentityOfDescriptor(_fileno(file));
+#else
+  const auto identity = IdentityOfDescriptor(fileno(file));
+#endif
   if (!identity) return Error(path, "The file cannot be opened: the system does not tell which file it is.");
-  opened.identity_ = {identity->first, identity->second};
+  opened.identity_ = *identity;
   if (size < lastPosition)
     return Error(path, "The file is " + std::to_string(size) + " bytes long, but the editor needs at least " +
                            std::to_string(lastPosition) +
@@ -133,7 +102,7 @@ std::optional<IoError> ExecutableFile::CheckStillTheSame() const {
                             " bytes long, where it was " + std::to_string(size_) + "." + kNothingWritten);
   const std::string replaced = std::string("The file was replaced or removed since it was opened.") + kNothingWritten;
   const auto named = IdentityOfPath(path_);
-  if (!named || Identity{named->first, named->second} != identity_) return Error(path_, replaced);
+  if (!named || *named != identity_) return Error(path_, replaced);
   return std::nullopt;
 }
 

@@ -7,6 +7,7 @@
 
 #include "common/Bytes.h"
 #include "common/Expected.h"
+#include "common/FileIdentity.h"
 #include "exeedit/ExePositions.h"
 
 namespace drib::exe {
@@ -54,13 +55,6 @@ class ExecutableFile {
   struct Closer {
     void operator()(std::FILE* file) const { std::fclose(file); }
   };
-  // Which file an open handle or a path leads to, as far as the system tells.
-  struct Identity {
-    std::uint64_t device = 0;
-    std::uint64_t number = 0;
-    bool operator==(const Identity&) const = default;
-  };
-
   ExecutableFile(std::filesystem::path path, std::FILE* file, std::uint64_t size, Access access)
       : path_(std::move(path)), file_(file), size_(size), access_(access) {}
 
@@ -72,7 +66,7 @@ class ExecutableFile {
   std::filesystem::path path_;
   std::unique_ptr<std::FILE, Closer> file_;
   std::uint64_t size_ = 0;
-  Identity identity_;
+  FileIdentity identity_;  // of the file opened
   Access access_ = Access::Read;
 };
 

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
+#include <variant>
 #include <vector>
 
 #include "common/FileIO.h"
+#include "text/Utf16.h"
 
 namespace drib {
 namespace {
@@ -31,11 +34,32 @@ std::vector<Line> SplitLines(std::string_view content) {
   return lines;
 }
 
-// Notepad starts a UTF-8 file with a byte order mark; it belongs to no line.
+// Notepad starts a UTF-8 file with a byte order mark, and its "Unicode" is
+// UTF-16 with one; the mark belongs to no line. A UTF-16 file is read as its
+// text in UTF-8 and written back as UTF-16 in the same byte order, so that
+// it never holds lines of two encodings.
 constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
-std::string_view WithoutByteOrderMark(std::string_view content) {
-  return content.starts_with(kUtf8ByteOrderMark) ? content.substr(kUtf8ByteOrderMark.size()) : content;
+struct ProfileText {
+  std::string body;                     // without the mark; UTF-8 for a UTF-16 file
+  std::string mark;                     // the byte order mark the file starts with, if any
+  std::optional<Utf16Order> utf16;      // the byte order of a UTF-16 file
+};
+
+// None for a file that starts with a UTF-16 mark but is not UTF-16 text.
+std::optional<ProfileText> TextOf(std::string_view content) {
+  if (const std::optional<Utf16Order> order = Utf16MarkOf(content)) {
+    auto text = Utf16ToUtf8(content.substr(kUtf16MarkSize), *order);
+    if (!std::holds_alternative<std::string>(text)) return std::nullopt;
+    return ProfileText{std::move(std::get<std::string>(text)), std::string(content.substr(0, kUtf16MarkSize)), order};
+  }
+  if (content.starts_with(kUtf8ByteOrderMark))
+    return ProfileText{std::string(content.substr(kUtf8ByteOrderMark.size())), std::string(kUtf8ByteOrderMark), {}};
+  return ProfileText{std::string(content), "", {}};
+}
+
+std::string ContentOf(const ProfileText& text) {
+  return text.mark + (text.utf16 ? Utf8ToUtf16(text.body, *text.utf16) : text.body);
 }
 
 std::string_view Trim(std::string_view text) {
@@ -102,8 +126,10 @@ Location Find(const std::vector<Line>& lines, std::string_view section, std::str
 std::string ReadProfileString(const std::filesystem::path& file, std::string_view section, std::string_view key) {
   Expected<Bytes> bytes = ReadWholeFile(file);
   if (!bytes) return {};
-  const std::vector<Line> lines = SplitLines(
-      WithoutByteOrderMark(std::string_view(reinterpret_cast<const char*>(bytes.value().data()), bytes.value().size())));
+  const std::optional<ProfileText> text =
+      TextOf(std::string_view(reinterpret_cast<const char*>(bytes.value().data()), bytes.value().size()));
+  if (!text) return {};
+  const std::vector<Line> lines = SplitLines(text->body);
   const Location where = Find(lines, section, key);
   if (!where.keyLine) return {};
   const std::string_view value = SplitKeyValue(lines[*where.keyLine].text)->value;
@@ -122,9 +148,11 @@ std::optional<IoError> WriteProfileString(const std::filesystem::path& file, std
     if (!bytes) return bytes.error();
     content.assign(bytes.value().begin(), bytes.value().end());
   }
-  const std::string_view body = WithoutByteOrderMark(content);
-  const bool byteOrderMark = body.size() != content.size();
-  std::vector<Line> lines = SplitLines(body);
+  std::optional<ProfileText> text = TextOf(content);
+  if (!text)
+    return IoError{file.string(), "It starts with a UTF-16 byte order mark but is not UTF-16 text, so it is left as "
+                                  "it is."};
+  std::vector<Line> lines = SplitLines(text->body);
   const auto firstEnding =
       std::find_if(lines.begin(), lines.end(), [](const Line& line) { return !line.ending.empty(); });
   const std::string newline = firstEnding == lines.end() ? "\r\n" : firstEnding->ending;
@@ -141,13 +169,10 @@ std::optional<IoError> WriteProfileString(const std::filesystem::path& file, std
     lines.push_back({keyLine, newline});
   }
 
-  Bytes out;
-  if (byteOrderMark) out.assign(kUtf8ByteOrderMark.begin(), kUtf8ByteOrderMark.end());
-  for (const Line& line : lines) {
-    out.insert(out.end(), line.text.begin(), line.text.end());
-    out.insert(out.end(), line.ending.begin(), line.ending.end());
-  }
-  return WriteFileAtomically(file, out);
+  text->body.clear();
+  for (const Line& line : lines) text->body += line.text + line.ending;
+  const std::string out = ContentOf(*text);
+  return WriteFileAtomically(file, Bytes(out.begin(), out.end()));
 }
 
 }  // namespace drib

@@ -13,7 +13,10 @@ namespace drib {
 // "key=value" lines. Section and key names match without regard to case;
 // names and values are trimmed of surrounding blanks and a value in matching
 // quotes loses them. The first matching section and key win. A UTF-8 byte
-// order mark at the start of the file is skipped, and kept when writing.
+// order mark at the start of the file is skipped, and kept when writing. A
+// file that starts with a UTF-16 byte order mark (Notepad's "Unicode") is
+// read as UTF-16 and written back as UTF-16 in the same byte order; one that
+// is not UTF-16 text after its mark reads as empty and is not written.
 
 // The value, or the empty text for a missing or unreadable file, section or key.
 // At most `kMaxProfileValue` characters are returned.

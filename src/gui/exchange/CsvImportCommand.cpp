@@ -35,7 +35,7 @@ void ImportCsvFile(frmMain* window) {
   const UserEdit edit(window->edits(), "Import CSV File");
   for (int k = 0; k < int(rows.size()); ++k) {
     const drib::CsvRow& row = rows[static_cast<std::size_t>(k)];
-    window->EnterPlayerRow(k, FromCodePage(row.number), FromCodePage(row.name).toUpper(),
+    window->EnterPlayerRow(k, FromCodePage(row.number), FromCodePage(row.name),
                            drib::NationalityCode(row.nationality), drib::PositionCode(row.position));
   }
 }

@@ -23,22 +23,40 @@ std::string SixteenLines(const std::string& line, const char* end = "\r\n") {
   return text;
 }
 
-TEST(CsvImport, SplitsLinesTheWayTheImportAlwaysHas) {
-  using Fields = std::vector<std::string>;
+TEST(CsvImport, SplitsLinesAtSemicolonsAndUnquotesFields) {
+  using Fields = std::vector<CsvField>;
   const std::pair<std::string, Fields> cases[] = {
-      {"7;SMITH;ENG;M", {"7", "SMITH", "ENG", "M"}},
-      {"7;SMITH;ENG;M;x", {"7", "SMITH", "ENG", "M;", "x"}},
-      {"7;SMITH;ENG;M;x;y", {"7", "SMITH", "ENG", "M;", "x;", "y"}},
-      {";7;SMITH;ENG;M", {";7", "SMITH", "ENG", "M"}},
-      {";SMITH;ENG;M", {";SMITH", "ENG", "M"}},
-      {"7;SMITH;ENG;", {"7", "SMITH", "ENG", ""}},
-      {" 7 ; smith ; ENG ; M ", {" 7 ", " smith ", " ENG ", " M "}},
-      {"7;;;", {"7", "", "", ""}},
-      {"nothing", {"nothing"}},
-      {";", {";"}},
-      {"", {""}},
+      {"7;SMITH;ENG;M", {{"7", 1}, {"SMITH", 3}, {"ENG", 9}, {"M", 13}}},
+      {"7;SMITH;ENG;M;x", {{"7", 1}, {"SMITH", 3}, {"ENG", 9}, {"M", 13}, {"x", 15}}},
+      {";7;SMITH;ENG;M", {{";7", 1}, {"SMITH", 4}, {"ENG", 10}, {"M", 14}}},  // a first semicolon joins field 1
+      {";SMITH;ENG;M", {{";SMITH", 1}, {"ENG", 8}, {"M", 12}}},
+      {"7;SMITH;ENG;", {{"7", 1}, {"SMITH", 3}, {"ENG", 9}, {"", 13}}},
+      {" 7 ; smith ; ENG ; M ", {{" 7 ", 1}, {" smith ", 5}, {" ENG ", 13}, {" M ", 19}}},
+      {"7;;;", {{"7", 1}, {"", 3}, {"", 4}, {"", 5}}},
+      {"nothing", {{"nothing", 1}}},
+      {";", {{";", 1}}},
+      {"", {{"", 1}}},
+      // Standard quotes: a doubled quote is one, a separator inside is text.
+      {"7;\"HUGO S\xD8RBEK\";\"DEN\";\"G\"", {{"7", 1}, {"HUGO S\xD8RBEK", 3}, {"DEN", 17}, {"G", 23}}},
+      {"\"7\";\"A \"\"B\"\" C\";ENG;M", {{"7", 1}, {"A \"B\" C", 5}, {"ENG", 17}, {"M", 21}}},
+      {"7;\"SMITH; JR\";ENG;M", {{"7", 1}, {"SMITH; JR", 3}, {"ENG", 15}, {"M", 19}}},
+      {"7;\"\";ENG;M", {{"7", 1}, {"", 3}, {"ENG", 6}, {"M", 10}}},
+      {"7;O\"NEIL;ENG;M", {{"7", 1}, {"O\"NEIL", 3}, {"ENG", 10}, {"M", 14}}},  // a quote within: text
   };
-  for (const auto& [line, fields] : cases) EXPECT_EQ(SplitCsvLine(line), fields) << line;
+  for (const auto& [line, fields] : cases) {
+    const auto split = SplitCsvLine(line);
+    ASSERT_TRUE(std::holds_alternative<Fields>(split)) << line;
+    EXPECT_EQ(std::get<Fields>(split), fields) << line;
+  }
+  const std::pair<std::string, std::size_t> broken[] = {
+      {"7;\"SMITH;ENG;M", 3},    // never closed
+      {"7;\"SMITH\"X;ENG;M", 10},  // text after the closing quote
+  };
+  for (const auto& [line, column] : broken) {
+    const auto split = SplitCsvLine(line);
+    ASSERT_TRUE(std::holds_alternative<CsvRefusal>(split)) << line;
+    EXPECT_EQ(std::get<CsvRefusal>(split).column, column) << line;
+  }
 }
 
 TEST(CsvImport, ReadsTheFirstSixteenLinesWhateverTheirEnds) {
@@ -101,23 +119,23 @@ TEST(CsvImport, UnmarkedUtf8IsConvertedIntoTheCodePage) {
   const auto western = ReadCsvImport(Roster("libreoffice-calc-unicode-utf8-semicolon.csv"), 1252);
   ASSERT_TRUE(IsRows(western));
   const auto& rows = std::get<0>(western);
-  EXPECT_EQ(rows[0].name, "Hugo S\xF8rbek");          // Danish
-  EXPECT_EQ(rows[3].name, "Bj\xF6rn Gr\xF6\xDFwald");  // German
-  EXPECT_EQ(rows[5].name, "I\xF1" "aki Pe\xF1" "arte");  // Spanish
-  EXPECT_EQ(rows[11].name, "Beno\xEEt L\x9C\x75vrard");  // French, with the ligature at 0x9C
+  EXPECT_EQ(rows[0].name, "HUGO S\xD8RBEK");          // Danish
+  EXPECT_EQ(rows[3].name, "BJ\xD6RN GR\xD6\xDFWALD");  // German
+  EXPECT_EQ(rows[5].name, "I\xD1" "AKI PE\xD1" "ARTE");  // Spanish
+  EXPECT_EQ(rows[11].name, "BENO\xCET L\x9CUVRARD");  // French, with the ligature at 0x9C
   EXPECT_EQ(rows[15].number, "16");
   EXPECT_EQ(rows[15].position, "A");
 
   const auto czech = ReadCsvImport(Roster("libreoffice-calc-unicode-utf8-semicolon-czech.csv"), 1250);
   ASSERT_TRUE(IsRows(czech));
-  EXPECT_EQ(std::get<0>(czech)[1].name, "Ji\xF8\xED Novosad");
+  EXPECT_EQ(std::get<0>(czech)[1].name, "JI\xD8\xCD NOVOSAD");
 
   // Only the sixteen lines read decide: a stray byte after them changes nothing.
   Bytes withMore = Roster("libreoffice-calc-unicode-utf8-semicolon.csv");
   for (std::uint8_t c : {'\xFF', '\n'}) withMore.push_back(c);
   const auto more = ReadCsvImport(withMore, 1252);
   ASSERT_TRUE(IsRows(more));
-  EXPECT_EQ(std::get<0>(more)[0].name, "Hugo S\xF8rbek");
+  EXPECT_EQ(std::get<0>(more)[0].name, "HUGO S\xD8RBEK");
 }
 
 TEST(CsvImport, RefusesACharacterTheCodePageLacksByLineAndColumn) {
@@ -160,14 +178,27 @@ TEST(CsvImport, TellsThatFieldsAreSeparatedBySemicolonsAndThatAMarkedFileMustBeU
   EXPECT_EQ(std::get<CsvRefusal>(broken).reason, "it starts with a UTF-8 byte order mark but is not UTF-8 text");
 }
 
-// Single-byte text that happens to be no valid UTF-8 stays as it is, and so
-// do the forms a UTF-8 reader must reject: overlong, surrogate, beyond U+10FFFF.
+// Single-byte text that happens to be no valid UTF-8 stays code-page bytes
+// (in capitals), and so do the forms a UTF-8 reader must reject: overlong,
+// surrogate, beyond U+10FFFF.
 TEST(CsvImport, InvalidUtf8IsTakenAsCodePageBytes) {
-  for (const std::string name : {"M\xDCLLER", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xC3"}) {
+  const std::pair<std::string, std::string> names[] = {
+      {"M\xDCLLER", "M\xDCLLER"}, {"\xC0\xAF", "\xC0\xAF"}, {"\xED\xA0\x80", "\xCD\xA0\x80"},
+      {"\xF4\x90\x80\x80", "\xD4\x90\x80\x80"}, {"\xC3", "\xC3"}};
+  for (const auto& [name, stored] : names) {
     const auto read = ReadCsvImport(FileOf(SixteenLines("7;" + name + ";GER;D")), 1252);
     ASSERT_TRUE(IsRows(read));
-    EXPECT_EQ(std::get<0>(read)[0].name, name);
+    EXPECT_EQ(std::get<0>(read)[0].name, stored);
   }
+}
+
+// Names go in as the name boxes take typed letters: the small letters of
+// ASCII and of the code page's upper half become capitals, and nothing else
+// changes (ß, ÿ and œ have no capital of one byte there).
+TEST(CsvImport, NamesTakeCapitalsByTheTypingRule) {
+  const auto read = ReadCsvImport(FileOf(SixteenLines("7;stra\xDF" "e \xE9t\xE9 \xFF \x9C;GER;D")), 1252);
+  ASSERT_TRUE(IsRows(read));
+  EXPECT_EQ(std::get<0>(read)[0].name, "STRA\xDF" "E \xC9T\xC9 \xFF \x9C");
 }
 
 TEST(CsvImport, CodesMatchExactlyOrGiveZero) {

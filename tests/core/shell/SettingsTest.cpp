@@ -2,6 +2,7 @@
 
 #include "shell/ProfileFile.h"
 #include "shell/Settings.h"
+#include "text/Utf16.h"
 #include "support/TempDir.h"
 
 namespace drib {
@@ -98,6 +99,39 @@ TEST(WriteSetting, ReadsAndKeepsTheNotepadByteOrderMarkAndNeverAddsTheSectionAga
                                                 "filepath=/pc/drb.exe" + newline + "[AMIGA EXE Path]" + newline +
                                                 "FILEPATH=/amiga/DRIB2" + newline);
   }
+}
+
+// Notepad's "Unicode" is UTF-16 with a byte order mark: read as text, and
+// written back whole in the same encoding, never with 8-bit lines added.
+TEST(WriteSetting, ReadsAndKeepsAUtf16FileInItsOwnByteOrder) {
+  const std::pair<Utf16Order, std::string> orders[] = {{Utf16Order::kLittleEndian, "\xFF\xFE"},
+                                                       {Utf16Order::kBigEndian, "\xFE\xFF"}};
+  for (const auto& [order, mark] : orders) {
+    TempDir dir;
+    WriteText(dir / "config.ini", mark + Utf8ToUtf16("[settings]\r\nfilepath=/d\xC3\xA4t\xC3\xA4/\r\ncodepage=1250\r\n"
+                                                    "[PC EXE Path]\r\nfilepath=/pc/drb.exe\r\n",
+                                                    order));
+    EXPECT_EQ(ReadSetting(dir.path(), kSettingsSection), "/d\xC3\xA4t\xC3\xA4/");
+    EXPECT_EQ(ReadSetting(dir.path(), kPcExeSection), "/pc/drb.exe");
+    EXPECT_EQ(ReadCodePageSetting(dir.path()), 1250);
+    ASSERT_EQ(WriteSetting(dir.path(), "/n\xC3\xBC/", kSettingsSection), std::nullopt);
+    ASSERT_EQ(WriteCodePageSetting(dir.path(), 1253), std::nullopt);
+    ASSERT_EQ(WriteSetting(dir.path(), "/amiga/DRIB2", kAmigaExeSection), std::nullopt);
+    EXPECT_EQ(ReadText(dir / "config.ini"),
+              mark + Utf8ToUtf16("[settings]\r\nFILEPATH=/n\xC3\xBC/\r\ncodepage=1253\r\n[PC EXE Path]\r\n"
+                                 "filepath=/pc/drb.exe\r\n[AMIGA EXE Path]\r\nFILEPATH=/amiga/DRIB2\r\n",
+                                 order));
+  }
+  // What is not UTF-16 after the mark is neither read nor written over.
+  TempDir dir;
+  const std::string broken = "\xFF\xFE" + Utf8ToUtf16("[settings]\r\nfilepath=/d/\r\n", Utf16Order::kLittleEndian) + "x";
+  WriteText(dir / "config.ini", broken);
+  EXPECT_EQ(ReadSetting(dir.path(), kSettingsSection), "");
+  const std::optional<IoError> refused = WriteSetting(dir.path(), "/new/", kSettingsSection);
+  ASSERT_NE(refused, std::nullopt);
+  EXPECT_EQ(refused->reason,
+            "It starts with a UTF-16 byte order mark but is not UTF-16 text, so it is left as it is.");
+  EXPECT_EQ(ReadText(dir / "config.ini"), broken);
 }
 
 // A folder name may hold a line feed; written as it is, it would add lines,

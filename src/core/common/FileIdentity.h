@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+
+namespace drib {
+
+// What tells one file from another however it is reached (another name, a
+// link, an open descriptor such as standard input): its device and file
+// number, on Windows the volume's serial number and the file's index on it.
+struct FileIdentity {
+  std::uint64_t device = 0;
+  std::uint64_t number = 0;
+  bool operator==(const FileIdentity&) const = default;
+};
+
+// Of regular files only: none for a folder, a pipe, a terminal or a device,
+// which no write replaces, and none when the file does not exist or the
+// system does not tell. Links are followed.
+std::optional<FileIdentity> IdentityOfPath(const std::filesystem::path& path);
+// The regular file an open descriptor (0 for standard input) leads to.
+std::optional<FileIdentity> IdentityOfDescriptor(int descriptor);
+
+}  // namespace drib

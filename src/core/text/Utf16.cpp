@@ -1,0 +1,106 @@
+#include "text/Utf16.h"
+
+#include <cstdint>
+
+namespace drib {
+namespace {
+
+void AppendUtf8(std::string& out, char32_t cp) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+void AppendUnit(std::string& out, char16_t unit, Utf16Order order) {
+  const auto high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
+  if (order == Utf16Order::kLittleEndian) {
+    out += low;
+    out += high;
+  } else {
+    out += high;
+    out += low;
+  }
+}
+
+// The next character of UTF-8 text; U+FFFD for a byte that begins none.
+char32_t NextCharacter(std::string_view utf8, std::size_t& i) {
+  const auto lead = static_cast<unsigned char>(utf8[i++]);
+  if (lead < 0x80) return lead;
+  const int length = lead >= 0xF0 && lead <= 0xF4 ? 4
+                     : lead >= 0xE0 && lead <= 0xEF ? 3
+                     : lead >= 0xC2 && lead <= 0xDF ? 2
+                                                    : 0;
+  if (length == 0 || i + static_cast<std::size_t>(length - 1) > utf8.size()) return U'\uFFFD';
+  char32_t cp = lead & (0x7F >> length);
+  for (int k = 1; k < length; ++k) {
+    const auto next = static_cast<unsigned char>(utf8[i]);
+    if ((next & 0xC0) != 0x80) return U'\uFFFD';
+    cp = (cp << 6) | (next & 0x3F);
+    ++i;
+  }
+  const bool overlong = (length == 3 && cp < 0x800) || (length == 4 && cp < 0x10000);
+  if (overlong || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return U'\uFFFD';
+  return cp;
+}
+
+}  // namespace
+
+std::optional<Utf16Order> Utf16MarkOf(std::string_view bytes) {
+  if (bytes.starts_with("\xFF\xFE")) return Utf16Order::kLittleEndian;
+  if (bytes.starts_with("\xFE\xFF")) return Utf16Order::kBigEndian;
+  return std::nullopt;
+}
+
+std::variant<std::string, Utf16Fault> Utf16ToUtf8(std::string_view bytes, Utf16Order order) {
+  std::string out;
+  out.reserve(bytes.size());
+  const auto unitAt = [&](std::size_t i) {
+    const auto first = static_cast<unsigned char>(bytes[i]), second = static_cast<unsigned char>(bytes[i + 1]);
+    return order == Utf16Order::kLittleEndian ? char16_t(first | second << 8) : char16_t(first << 8 | second);
+  };
+  std::size_t i = 0;
+  for (; i + 1 < bytes.size(); i += 2) {
+    const char16_t unit = unitAt(i);
+    if (unit >= 0xDC00 && unit <= 0xDFFF) return Utf16Fault{out};
+    if (unit < 0xD800 || unit > 0xDBFF) {
+      AppendUtf8(out, unit);
+      continue;
+    }
+    if (i + 3 >= bytes.size()) return Utf16Fault{out};
+    const char16_t low = unitAt(i + 2);
+    if (low < 0xDC00 || low > 0xDFFF) return Utf16Fault{out};
+    AppendUtf8(out, 0x10000 + ((char32_t(unit) - 0xD800) << 10) + (char32_t(low) - 0xDC00));
+    i += 2;
+  }
+  if (i < bytes.size()) return Utf16Fault{out};
+  return out;
+}
+
+std::string Utf8ToUtf16(std::string_view utf8, Utf16Order order) {
+  std::string out;
+  out.reserve(utf8.size() * 2);
+  for (std::size_t i = 0; i < utf8.size();) {
+    const char32_t cp = NextCharacter(utf8, i);
+    if (cp < 0x10000) {
+      AppendUnit(out, static_cast<char16_t>(cp), order);
+    } else {
+      AppendUnit(out, static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10)), order);
+      AppendUnit(out, static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF)), order);
+    }
+  }
+  return out;
+}
+
+}  // namespace drib
