@@ -8,7 +8,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 repetitions="${1:-5}"
 build="${2:-build}"
-programs=(startup_bench gui_bench gui_grid_bench gui_long_bench core_bench)
+programs=(startup_bench gui_bench gui_grid_bench gui_long_bench core_bench pp_process_bench)
+# Built only where Debian's libancient-dev is installed: another unpacker's
+# decode loop, to compare with the program's own.
+if cmake --build "$build" --target help 2>/dev/null | grep -q '^ancient_bench:'; then programs+=(ancient_bench); fi
 
 cmake --build "$build" -j2 --target "${programs[@]}" >/dev/null
 

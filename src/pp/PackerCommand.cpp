@@ -14,7 +14,7 @@
 #include "FilePattern.h"
 #include "UnpackRecord.h"
 #include "common/FileIO.h"
-#include "common/FileStamp.h"
+#include "common/FileIdentity.h"
 #include "rnc/RncFormat.h"
 #include "rnc/RncPacker.h"
 #include "rnc/RncUnpacker.h"
@@ -157,11 +157,12 @@ class Command {
   void Handle(const Target& target) {
     const fs::path& path = target.path;
     UnpackRecord& record = *target.record;
+    // Taken before the file is read: a change while it is read shows too.
     std::error_code ec;
     const std::optional<FileStamp> asRead = StampOfFile(path, ec);
-    if (!asRead) return Report(path.string(), "It cannot be reached: " + ec.message());
     const Expected<Bytes> start = ReadStart(path);
     if (!start) return Report(path.string(), start.error().reason);
+    if (!asRead) return Report(path.string(), "It cannot be reached: " + ec.message());
     const std::optional<FileResult> result =
         mode_ == Mode::kUnpack ? Unpack(path, start.value(), record) : Pack(target, start.value(), record);
     if (!result) {

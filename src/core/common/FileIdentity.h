@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <system_error>
 
 namespace drib {
 
@@ -21,5 +22,20 @@ struct FileIdentity {
 std::optional<FileIdentity> IdentityOfPath(const std::filesystem::path& path);
 // The regular file an open descriptor (0 for standard input) leads to.
 std::optional<FileIdentity> IdentityOfDescriptor(int descriptor);
+
+// What tells whether a file is still the one read earlier: which file it is,
+// its size and the time it was last written. A file replaced by a rename,
+// rewritten in place or resized has another stamp.
+struct FileStamp {
+  FileIdentity identity;
+  std::uint64_t size = 0;
+  std::int64_t modified = 0;  // in the system's own unit
+  bool operator==(const FileStamp&) const = default;
+};
+
+// The stamp of the regular file the path names, links followed; nothing,
+// with the system's reason in `ec`, when it cannot be reached or is no
+// regular file.
+std::optional<FileStamp> StampOfFile(const std::filesystem::path& path, std::error_code& ec);
 
 }  // namespace drib
