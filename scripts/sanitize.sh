@@ -22,5 +22,7 @@ cmake --build build-asan -j "$(nproc)"
 # finding in a started program fails its test as surely as one in the test.
 export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:print_stacktrace=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_string_checks=1"
 export UBSAN_OPTIONS="halt_on_error=1:abort_on_error=1:print_stacktrace=1"
+# LeakSanitizer's own crash at a test's exit (no finding) reruns that test
+# once; see run-sanitized-tests.sh.
 cd build-asan
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)"
+QT_QPA_PLATFORM=offscreen ../scripts/run-sanitized-tests.sh -j "$(nproc)"
