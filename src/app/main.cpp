@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QMessageBox>
+#include <QTimer>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -9,6 +10,7 @@
 #include "shell/CommandLine.h"
 #include "shell/EditorStyle.h"
 #include "shell/StartUp.h"
+#include "shell/SystemClose.h"
 #include "shell/frmMain.h"
 
 int main(int argc, char** argv) {
@@ -33,5 +35,8 @@ int main(int argc, char** argv) {
         return window.get();
       }))
     return 1;
+  CloseOnSystemRequest(window.get());
+  // Once the window is on show: the edits a run that ended unsaved left behind.
+  QTimer::singleShot(0, window.get(), &frmMain::OfferRecovery);
   return app.exec();
 }

@@ -123,6 +123,7 @@ bool EditHistory::Record(const TeamFile& file, const std::string& name, std::uin
   typingGoesOn_ = typingBox != 0;
   if (merges) {
     EditStep& last = steps_.back();
+    last.id = nextId_++;
     Bytes before = state_;
     Apply(before, last.changes, false, ImageSize(last.teamsBefore));
     stepBytes_ -= last.MemoryUse();

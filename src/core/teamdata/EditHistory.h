@@ -90,6 +90,10 @@ class EditHistory {
   bool Unsaved() const { return savedAt_ != CurrentId(); }
 
   std::size_t StepCount() const { return steps_.size(); }
+  // The steps in force, oldest first: steps 0 .. AppliedCount() - 1. A step
+  // that changes (a keystroke merged into it) gets a new id.
+  std::size_t AppliedCount() const { return applied_; }
+  const EditStep& StepAt(std::size_t index) const { return steps_[index]; }
   std::size_t MemoryUse() const { return stepBytes_; }
 
  private:

@@ -5,8 +5,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTime>
+#include <ctime>
+#include <limits>
 
-TeamEdits::TeamEdits(Window window, QObject* parent) : QObject(parent), window_(std::move(window)) {
+#include "shell/TextConvert.h"
+
+TeamEdits::TeamEdits(Window window, QObject* parent)
+    : QObject(parent), window_(std::move(window)), journal_(ToPath(window_.journalPath)) {
   connect(window_.mnuUndo, &QAction::triggered, this, &TeamEdits::Undo);
   connect(window_.mnuRedo, &QAction::triggered, this, &TeamEdits::Redo);
   history_.Reset(window_.file);
@@ -15,19 +20,20 @@ TeamEdits::TeamEdits(Window window, QObject* parent) : QObject(parent), window_(
 
 void TeamEdits::Opened(const QString& fileName) {
   history_.Reset(window_.file);
+  KeepJournal();
   fileName_ = fileName;
   savedNote_.clear();
   Refresh();
 }
 
 void TeamEdits::Saved() {
-  // A save while an edit is still open (one that lets window events run)
-  // saves what it has changed so far: that part becomes a step of its own.
-  if (depth_ > 0 && byProgram_)
-    history_.Absorb(window_.file);
-  else if (depth_ > 0)
+  // A save while a user's edit is still open (one that lets window events
+  // run) saves what it has changed so far: that part becomes a step of its
+  // own. Showing a team lets no window events run, so no save comes then.
+  if (depth_ > 0 && !byProgram_)
     history_.Record(window_.file, name_.toStdString(), reinterpret_cast<std::uintptr_t>(typingBox_));
   history_.MarkSaved();
+  KeepJournal();
   savedNote_ = QString("Saved %1 at %2").arg(fileName_, QTime::currentTime().toString("HH:mm:ss"));
   Refresh();
 }
@@ -46,6 +52,7 @@ void TeamEdits::End() {
     return;
   }
   if (history_.Record(window_.file, name_.toStdString(), reinterpret_cast<std::uintptr_t>(typingBox_))) {
+    KeepJournal();
     savedNote_.clear();
     Refresh();
   }
@@ -56,6 +63,7 @@ void TeamEdits::Undo() {
   if (depth_ > 0) return;
   if (const drib::EditStep* step = history_.Undo(window_.file)) {
     const drib::EditStep undone = *step;
+    KeepJournal();
     savedNote_.clear();
     // Showing lets window events run, which may close the window.
     const QPointer<TeamEdits> alive(this);
@@ -68,12 +76,71 @@ void TeamEdits::Redo() {
   if (depth_ > 0) return;
   if (const drib::EditStep* step = history_.Redo(window_.file)) {
     const drib::EditStep redone = *step;
+    KeepJournal();
     savedNote_.clear();
     // Showing lets window events run, which may close the window.
     const QPointer<TeamEdits> alive(this);
     window_.showRestored(redone);
     if (alive) Refresh();
   }
+}
+
+void TeamEdits::Replay(const drib::Journal& journal) {
+  const std::vector<drib::Bytes> images = drib::ReplayJournal(journal);
+  for (std::size_t i = 0; i < images.size(); ++i) {
+    window_.file = drib::DecodeTeamFile(images[i]);
+    history_.Record(window_.file, journal.steps[i].name);
+  }
+  KeepJournal();
+  savedNote_.clear();
+  Refresh();
+}
+
+void TeamEdits::Discarded() {
+  journal_.Remove();
+  journaled_.clear();
+}
+
+// The journal holds the steps in force since the file was opened or saved:
+// those the history still has (not undone), after those it has let go of
+// to keep within its limits, which stay in force but can no longer be
+// undone. Each change of the history appends what differs: an undo record
+// for each journaled step no longer in force, then the steps in force that
+// are not journaled yet. Nothing unsaved: no journal.
+void TeamEdits::KeepJournal() {
+  if (window_.journalPath.isEmpty()) return;
+  if (!history_.Unsaved()) return Discarded();
+  const std::int64_t now = static_cast<std::int64_t>(std::time(nullptr));
+  drib::Bytes records;
+  if (!journal_.Started()) {
+    const Window::JournalStart start = window_.journalStart();
+    records = drib::EncodeJournalStart(start.filePath.toStdString(), start.opened);
+    journaled_.clear();
+  }
+  const std::uint64_t firstKept =
+      history_.StepCount() > 0 ? history_.StepAt(0).id : std::numeric_limits<std::uint64_t>::max();
+  std::size_t letGo = 0;
+  while (letGo < journaled_.size() && journaled_[letGo] < firstKept) ++letGo;
+  std::size_t common = letGo;
+  while (common < journaled_.size() && common - letGo < history_.AppliedCount() &&
+         journaled_[common] == history_.StepAt(common - letGo).id)
+    ++common;
+  for (; journaled_.size() > common; journaled_.pop_back()) {
+    const drib::Bytes undo = drib::EncodeJournalUndo(now);
+    records.insert(records.end(), undo.begin(), undo.end());
+  }
+  for (std::size_t i = common - letGo; i < history_.AppliedCount(); ++i) {
+    const drib::Bytes step = drib::EncodeJournalStep(history_.StepAt(i), now);
+    records.insert(records.end(), step.begin(), step.end());
+    journaled_.push_back(history_.StepAt(i).id);
+  }
+  if (records.empty()) return;
+  // A journal that cannot be written leaves the editing as it is; the file
+  // itself is saved as ever.
+  if (!journal_.Started())
+    journal_.Start(records);
+  else
+    journal_.Append(records);
 }
 
 void TeamEdits::TakeUndoKeysFrom(QWidget* window) {

@@ -48,6 +48,17 @@ class frmMain : public QMainWindow {
   int menuRow() const { return menuRow_; }
 
   void ReadDataFolder();
+  // At start: offers the unsaved edits that a run which ended without saving
+  // them (a crash, a kill, a power cut, a logout) left in the journal.
+  void OfferRecovery();
+  // Closes at the system's request (a signal, the session's end): no
+  // question is asked, as nobody may be there to answer it; the journal keeps
+  // the unsaved edits for the next start.
+  void CloseForSystem();
+  // The desktop session is ending: the close that follows asks nothing either.
+  void SessionEnding();
+  // Where the journal of unsaved edits lives: beside config.ini.
+  static QString JournalPath();
   void LoadTeamFile(const QString& fullPath, bool byCountry);
   // False when nothing was written (refused, cancelled or failed).
   bool SaveTeamFile();
@@ -112,6 +123,7 @@ class frmMain : public QMainWindow {
   void ShowAbout();
   void CloseDown();
 
+  void OfferUnpack(const QString& fullPath, bool byCountry);
   void ShowTeamFile();
   bool ShowPlayerRow(int r, drib::PlayerRecord player, const std::function<bool()>& stillShowing);
   void ShowLogo();
@@ -158,6 +170,7 @@ class frmMain : public QMainWindow {
   TeamEdits* edits_ = nullptr;
   drib::FileSnapshot diskFile_;
   int shownCountry_ = -1;  // the country list entry of the open file
+  bool closingForSystem_ = false;
 
   // Menus.
   QAction* mnuOpen = nullptr;

@@ -44,8 +44,9 @@ void frmMain::CreateEditHistory() {
   const auto nextStep = [this] {
     return cmbNTEAMS && cmbNTEAMS->count() > 0 ? QString("Choose a country") : QString();
   };
+  const auto journalStart = [this] { return TeamEdits::Window::JournalStart{sourcePath_, diskFile_.bytes}; };
   edits_ = new TeamEdits({teamFile_, [this](const drib::EditStep& step) { ShowRestored(step); }, mnuUndo, mnuRedo,
-                          lblStatus, nextStep},
+                          lblStatus, nextStep, JournalPath(), journalStart},
                          this);
 }
 
@@ -54,7 +55,10 @@ bool frmMain::MayCloseTeamFile() {
   const auto answer =
       QMessageBox::question(this, AppInfo::kTitle, QString("Save changes to %1?").arg(edits_->fileName()),
                             QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
-  if (answer == QMessageBox::Discard) return true;
+  if (answer == QMessageBox::Discard) {
+    edits_->Discarded();
+    return true;
+  }
   return answer == QMessageBox::Save && SaveTeamFile();
 }
 
@@ -100,13 +104,10 @@ void frmMain::ShowRestored(const drib::EditStep& step) {
 }
 
 void frmMain::RefreshRow(int r) {
+  // As showing a team: no window events run until the row is shown.
   const ProgramFill fill(edits_);
-  const QPointer<frmMain> alive(this);
-  const unsigned serial = showSerial_;
   gridFilling_ = true;
-  const bool shown = ShowPlayerRow(r, CurrentTeam()->players[static_cast<std::size_t>(r)],
-                                   [&] { return alive && showSerial_ == serial; });
-  if (!alive) return;
+  ShowPlayerRow(r, CurrentTeam()->players[static_cast<std::size_t>(r)], [] { return true; });
   gridFilling_ = false;
-  if (shown) DrawTeamRating();
+  DrawTeamRating();
 }

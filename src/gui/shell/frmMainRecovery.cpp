@@ -1,0 +1,109 @@
+// The crash recovery journal: where it lives, and what the next start does
+// with one left by a run that ended with unsaved edits.
+#include <QComboBox>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "common/FileIO.h"
+#include "shell/AppInfo.h"
+#include "shell/TeamEdits.h"
+#include "shell/TextConvert.h"
+#include "shell/frmMain.h"
+#include "teamdata/EditJournal.h"
+#include "teamdata/TeamFileIO.h"
+
+namespace {
+
+// Beside config.ini: the program folder, or the user's own for an installed editor.
+const QString kJournalName = "recovery.journal";
+
+// A name beside `path` that no file has yet.
+QString CopyBeside(const QString& path) {
+  QString copy = path + ".recovered";
+  for (int n = 2; QFileInfo::exists(copy); ++n) copy = QString("%1.recovered-%2").arg(path).arg(n);
+  return copy;
+}
+
+}  // namespace
+
+QString frmMain::JournalPath() { return QDir(AppInfo::ProgramFolder()).filePath(kJournalName); }
+
+void frmMain::OfferRecovery() {
+  const QString journalPath = JournalPath();
+  if (!QFileInfo::exists(journalPath)) return;
+  const drib::Expected<drib::Bytes> bytes = drib::ReadWholeFile(ToPath(journalPath), drib::kMaxJournalSize);
+  const drib::Expected<drib::Journal> read =
+      bytes ? drib::DecodeJournal(bytes.value()) : drib::Expected<drib::Journal>(bytes.error());
+  if (!read) {
+    // Kept under another name for whoever wants to look at it; never offered again.
+    const QString kept = CopyBeside(journalPath);
+    QFile::rename(journalPath, kept);
+    ShowFileError("Could not read the recovery journal", kept, QString::fromStdString(read.error().reason));
+    return;
+  }
+  const drib::Journal& journal = read.value();
+  if (journal.steps.empty()) {
+    QFile::remove(journalPath);
+    return;
+  }
+  const QString filePath = QString::fromStdString(journal.filePath);
+  const QString fileName = QFileInfo(filePath).fileName();
+  const QString when =
+      QDateTime::fromSecsSinceEpoch(journal.steps.back().time).toString("yyyy-MM-dd HH:mm:ss");
+  const drib::Expected<drib::Bytes> onDisk = drib::ReadWholeFile(ToPath(filePath));
+  const bool unchanged = onDisk && onDisk.value() == journal.opened;
+  const QString copy = unchanged ? QString() : CopyBeside(filePath);
+
+  QString question = QString("Recover unsaved changes to %1 from %2?").arg(fileName, when);
+  if (!unchanged)
+    question += QString("\n\n%1 has been changed on disk since, so they are not made to it: Recover saves the "
+                        "file with them as a copy beside it, %2.")
+                    .arg(fileName, QFileInfo(copy).fileName());
+  QMessageBox box(QMessageBox::Question, AppInfo::kTitle, question, QMessageBox::NoButton, this);
+  QPushButton* recover = box.addButton("Recover", QMessageBox::AcceptRole);
+  box.addButton(QMessageBox::Discard);
+  box.setDefaultButton(recover);
+  box.exec();
+  if (box.clickedButton() != recover) {
+    QFile::remove(journalPath);
+    return;
+  }
+
+  if (!unchanged) {
+    drib::Bytes file = journal.opened;
+    drib::EncodeTeamFile(drib::DecodeTeamFile(drib::ReplayJournal(journal).back()), file);
+    if (const auto error = drib::WriteFileAtomically(ToPath(copy), file)) {
+      ShowFileError("Could not save the recovered changes", copy,
+                    QString::fromStdString(error->reason) + "\nThe recovery journal is kept for the next start.");
+      return;
+    }
+    QFile::remove(journalPath);
+    ShowWritten(copy);
+    return;
+  }
+  // The file as the user left it: opened as Load Team File opens it, then
+  // each step made again, to be undone or saved.
+  LoadTeamFile(filePath, false);
+  if (sourcePath_ != filePath) return;
+  edits_->Replay(journal);
+  cmdSave->setEnabled(true);
+  mnuSave->setEnabled(true);
+  cmdLoadIndex->setEnabled(true);
+  ListTeamNames(false);
+  if (teamFile_.teams.empty()) return;
+  // The team of the last step on show.
+  const auto& runs = journal.steps.back().runs;
+  const std::size_t offset = runs.empty() ? 0 : runs.front().offset;
+  const std::size_t team = offset < drib::TeamFile::kRecordsOffset
+                               ? 0
+                               : (offset - drib::TeamFile::kRecordsOffset) / drib::TeamRecord::kSize;
+  const int shown = static_cast<int>(std::min(team, teamFile_.teams.size() - 1));
+  {
+    const QSignalBlocker blocker(cmbTeams);
+    cmbTeams->setCurrentIndex(shown);
+  }
+  ShowTeam(shown);
+}
