@@ -108,6 +108,7 @@ void EditHistory::Reset(const TeamFile& file) {
   baseId_ = nextId_++;
   savedAt_ = baseId_;
   typingGoesOn_ = false;
+  letGo_ = 0;
 }
 
 void EditHistory::Absorb(const TeamFile& file) {
@@ -166,6 +167,7 @@ void EditHistory::KeepWithinLimits() {
     stepBytes_ -= steps_.front().MemoryUse();
     steps_.pop_front();
     --applied_;
+    ++letGo_;
   }
 }
 

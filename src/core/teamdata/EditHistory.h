@@ -94,6 +94,9 @@ class EditHistory {
   // that changes (a keystroke merged into it) gets a new id.
   std::size_t AppliedCount() const { return applied_; }
   const EditStep& StepAt(std::size_t index) const { return steps_[index]; }
+  // How many steps the history has let go of to keep within its limits
+  // since it was reset: they stay in force but can no longer be undone.
+  std::uint64_t LetGoCount() const { return letGo_; }
   std::size_t MemoryUse() const { return stepBytes_; }
 
  private:
@@ -111,6 +114,7 @@ class EditHistory {
   std::uint64_t savedAt_ = 0;  // the id of the state on disk
   std::size_t stepBytes_ = 0;
   bool typingGoesOn_ = false;  // the last step may take the next keystroke of its box
+  std::uint64_t letGo_ = 0;
 };
 
 // The count byte and the records of `file`, laid out as in the file from

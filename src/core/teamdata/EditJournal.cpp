@@ -4,6 +4,7 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <limits>
 #include <system_error>
 
 #include "common/FileIO.h"
@@ -214,6 +215,59 @@ std::vector<Bytes> ReplayJournal(const Journal& journal) {
     images.push_back(image);
   }
   return images;
+}
+
+namespace {
+
+std::vector<std::uint64_t> IdsInForce(const EditHistory& history) {
+  std::vector<std::uint64_t> ids;
+  for (std::size_t i = 0; i < history.AppliedCount(); ++i) ids.push_back(history.StepAt(i).id);
+  return ids;
+}
+
+void Add(Bytes& to, const Bytes& more) { to.insert(to.end(), more.begin(), more.end()); }
+
+}  // namespace
+
+void JournalKeeper::Forget(const EditHistory& history) {
+  start_ = IdsInForce(history);
+  journaled_.clear();
+  letGo_ = history.LetGoCount();
+}
+
+Bytes JournalKeeper::RecordsFor(const EditHistory& history, const TeamFile& file, const std::string& filePath,
+                                const Bytes& opened, std::int64_t time, bool started, bool& restarted) {
+  const std::vector<std::uint64_t> inForce = IdsInForce(history);
+  const bool extendsStart = history.LetGoCount() == letGo_ && inForce.size() >= start_.size() &&
+                            std::equal(start_.begin(), start_.end(), inForce.begin());
+  letGo_ = history.LetGoCount();
+  restarted = !started || !extendsStart;
+  Bytes records;
+  if (restarted) {
+    records = EncodeJournalStart(filePath, opened);
+    journaled_.clear();
+    if (!extendsStart) {
+      // One step from the opened file to the file now; the steps in force
+      // become the start of what follows.
+      EditStep whole;
+      whole.name = "Unsaved changes";
+      whole.teamsAfter = file.teams.size();
+      whole.changes = DiffImages(TeamFileImage(DecodeTeamFile(opened)), TeamFileImage(file));
+      Add(records, EncodeJournalStep(whole, time));
+      start_ = inForce;
+      return records;
+    }
+  }
+  const std::size_t since = start_.size();
+  std::size_t common = 0;
+  while (common < journaled_.size() && since + common < inForce.size() && journaled_[common] == inForce[since + common])
+    ++common;
+  for (; journaled_.size() > common; journaled_.pop_back()) Add(records, EncodeJournalUndo(time));
+  for (std::size_t i = since + common; i < inForce.size(); ++i) {
+    Add(records, EncodeJournalStep(history.StepAt(i), time));
+    journaled_.push_back(inForce[i]);
+  }
+  return records;
 }
 
 JournalFile::~JournalFile() {

@@ -59,6 +59,32 @@ Expected<Journal> DecodeJournal(const Bytes& bytes);
 // as the edit history sees it (TeamFileImage: the count and the records).
 std::vector<Bytes> ReplayJournal(const Journal& journal);
 
+// Follows an edit history into a journal that starts from the file as it
+// was opened or last saved.
+class JournalKeeper {
+ public:
+  // The history is in the state of the file on disk (opened or saved): the
+  // steps in force now are the journal's start, and nothing is journaled.
+  void Forget(const EditHistory& history);
+  // The journal start, with the records that bring a journal to the steps
+  // in force in `history`. With `started` (a journal written since the last
+  // Forget, and kept up to date), only what changed: an undo for each
+  // journaled step no longer in force, then the steps not journaled yet;
+  // empty when nothing changed. Otherwise, or when the steps in force no
+  // longer begin with those of the start (undone past a save, or let go of
+  // by the history to keep within its limits), a whole new journal: the
+  // start, then the steps since the start, or a single step from `opened` to
+  // `file` named "Unsaved changes" when they cannot be told step by step.
+  // `restarted` says which.
+  Bytes RecordsFor(const EditHistory& history, const TeamFile& file, const std::string& filePath, const Bytes& opened,
+                   std::int64_t time, bool started, bool& restarted);
+
+ private:
+  std::vector<std::uint64_t> start_;      // the ids of the steps in force at the start
+  std::vector<std::uint64_t> journaled_;  // the ids of the steps journaled since, in force
+  std::uint64_t letGo_ = 0;               // the history's LetGoCount when last followed
+};
+
 // The journal file of one run of the editor. The first step creates it with
 // its start; every step after is appended; each write reaches the disk before
 // it returns. Errors are kept, not thrown: a journal that cannot be written

@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QTime>
 #include <ctime>
-#include <limits>
 
 #include "shell/TextConvert.h"
 
@@ -96,50 +95,27 @@ void TeamEdits::Replay(const drib::Journal& journal) {
   Refresh();
 }
 
-void TeamEdits::Discarded() {
-  journal_.Remove();
-  journaled_.clear();
-}
+void TeamEdits::Discarded() { journal_.Remove(); }
 
-// The journal holds the steps in force since the file was opened or saved:
-// those the history still has (not undone), after those it has let go of
-// to keep within its limits, which stay in force but can no longer be
-// undone. Each change of the history appends what differs: an undo record
-// for each journaled step no longer in force, then the steps in force that
-// are not journaled yet. Nothing unsaved: no journal.
+// The journal holds the unsaved steps in force, from the file as it was
+// opened or saved; with nothing unsaved there is none.
 void TeamEdits::KeepJournal() {
   if (window_.journalPath.isEmpty()) return;
-  if (!history_.Unsaved()) return Discarded();
-  const std::int64_t now = static_cast<std::int64_t>(std::time(nullptr));
-  drib::Bytes records;
-  if (!journal_.Started()) {
-    const Window::JournalStart start = window_.journalStart();
-    records = drib::EncodeJournalStart(start.filePath.toStdString(), start.opened);
-    journaled_.clear();
+  if (!history_.Unsaved()) {
+    journal_.Remove();
+    journaled_.Forget(history_);
+    return;
   }
-  const std::uint64_t firstKept =
-      history_.StepCount() > 0 ? history_.StepAt(0).id : std::numeric_limits<std::uint64_t>::max();
-  std::size_t letGo = 0;
-  while (letGo < journaled_.size() && journaled_[letGo] < firstKept) ++letGo;
-  std::size_t common = letGo;
-  while (common < journaled_.size() && common - letGo < history_.AppliedCount() &&
-         journaled_[common] == history_.StepAt(common - letGo).id)
-    ++common;
-  for (; journaled_.size() > common; journaled_.pop_back()) {
-    const drib::Bytes undo = drib::EncodeJournalUndo(now);
-    records.insert(records.end(), undo.begin(), undo.end());
-  }
-  for (std::size_t i = common - letGo; i < history_.AppliedCount(); ++i) {
-    const drib::Bytes step = drib::EncodeJournalStep(history_.StepAt(i), now);
-    records.insert(records.end(), step.begin(), step.end());
-    journaled_.push_back(history_.StepAt(i).id);
-  }
-  if (records.empty()) return;
+  const Window::JournalStart start = window_.journalStart();
+  bool restarted = false;
+  const drib::Bytes records =
+      journaled_.RecordsFor(history_, window_.file, start.filePath.toStdString(), start.opened,
+                            static_cast<std::int64_t>(std::time(nullptr)), journal_.Started(), restarted);
   // A journal that cannot be written leaves the editing as it is; the file
   // itself is saved as ever.
-  if (!journal_.Started())
+  if (restarted)
     journal_.Start(records);
-  else
+  else if (!records.empty())
     journal_.Append(records);
 }
 

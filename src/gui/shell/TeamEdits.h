@@ -74,7 +74,7 @@ class TeamEdits : public QObject {
 
   Window window_;
   drib::JournalFile journal_;
-  std::vector<std::uint64_t> journaled_;  // the ids of the steps in force in the journal
+  drib::JournalKeeper journaled_;
   drib::EditHistory history_;
   QString fileName_;
   QString savedNote_;  // what the status bar says after a save, until the next change
