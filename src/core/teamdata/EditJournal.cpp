@@ -205,9 +205,8 @@ Expected<Journal> DecodeJournal(const Bytes& bytes) {
   return journal;
 }
 
-std::vector<Bytes> ReplayJournal(const Journal& journal) {
+std::vector<Bytes> ReplayJournal(const Journal& journal, Bytes image) {
   std::vector<Bytes> images;
-  Bytes image = TeamFileImage(DecodeTeamFile(journal.opened));
   for (const JournalStep& step : journal.steps) {
     image.resize(ImageSize(step.teamsAfter), 0);
     for (const JournalStep::Run& run : step.runs)

@@ -55,9 +55,10 @@ Bytes EncodeJournalUndo(std::int64_t time);
 // journal, with the reason: a journal is replayed whole or not at all.
 Expected<Journal> DecodeJournal(const Bytes& bytes);
 
-// The team file after each of the journal's steps, from the opened file on,
-// as the edit history sees it (TeamFileImage: the count and the records).
-std::vector<Bytes> ReplayJournal(const Journal& journal);
+// The team file after each of the journal's steps, made on `from` (the
+// opened file as the edit history sees it, TeamFileImage: the count and the
+// records, with what showing its teams wrote back).
+std::vector<Bytes> ReplayJournal(const Journal& journal, Bytes from);
 
 // Follows an edit history into a journal that starts from the file as it
 // was opened or last saved.

@@ -85,7 +85,7 @@ void TeamEdits::Redo() {
 }
 
 void TeamEdits::Replay(const drib::Journal& journal) {
-  const std::vector<drib::Bytes> images = drib::ReplayJournal(journal);
+  const std::vector<drib::Bytes> images = drib::ReplayJournal(journal, drib::TeamFileImage(window_.file));
   for (std::size_t i = 0; i < images.size(); ++i) {
     window_.file = drib::DecodeTeamFile(images[i]);
     history_.Record(window_.file, journal.steps[i].name);

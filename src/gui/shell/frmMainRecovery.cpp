@@ -13,7 +13,6 @@
 #include "shell/TextConvert.h"
 #include "shell/frmMain.h"
 #include "teamdata/EditJournal.h"
-#include "teamdata/TeamFileIO.h"
 
 namespace {
 
@@ -59,8 +58,8 @@ void frmMain::OfferRecovery() {
 
   QString question = QString("Recover unsaved changes to %1 from %2?").arg(fileName, when);
   if (!unchanged)
-    question += QString("\n\n%1 has been changed on disk since, so they are not made to it: Recover saves the "
-                        "file with them as a copy beside it, %2.")
+    question += QString("\n\n%1 has been changed on disk since, so they are not made to it: Recover opens a copy "
+                        "of the file as it was, %2, beside it, with the changes made to that copy.")
                     .arg(fileName, QFileInfo(copy).fileName());
   QMessageBox box(QMessageBox::Question, AppInfo::kTitle, question, QMessageBox::NoButton, this);
   QPushButton* recover = box.addButton("Recover", QMessageBox::AcceptRole);
@@ -72,22 +71,20 @@ void frmMain::OfferRecovery() {
     return;
   }
 
+  QString recovered = filePath;
   if (!unchanged) {
-    drib::Bytes file = journal.opened;
-    drib::EncodeTeamFile(drib::DecodeTeamFile(drib::ReplayJournal(journal).back()), file);
-    if (const auto error = drib::WriteFileAtomically(ToPath(copy), file)) {
-      ShowFileError("Could not save the recovered changes", copy,
+    if (const auto error = drib::WriteFileAtomically(ToPath(copy), journal.opened)) {
+      ShowFileError("Could not make the copy for the recovered changes", copy,
                     QString::fromStdString(error->reason) + "\nThe recovery journal is kept for the next start.");
       return;
     }
-    QFile::remove(journalPath);
-    ShowWritten(copy);
-    return;
+    recovered = copy;
   }
   // The file as the user left it: opened as Load Team File opens it, then
-  // each step made again, to be undone or saved.
-  LoadTeamFile(filePath, false);
-  if (sourcePath_ != filePath) return;
+  // each step made again, to be undone or saved. The journal goes on for
+  // that file.
+  LoadTeamFile(recovered, false);
+  if (sourcePath_ != recovered) return;
   edits_->Replay(journal);
   cmdSave->setEnabled(true);
   mnuSave->setEnabled(true);

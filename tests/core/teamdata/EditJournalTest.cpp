@@ -87,7 +87,7 @@ Bytes Replayed(const Bytes& journalBytes, const Bytes& onDisk) {
   EXPECT_TRUE(journal) << (journal ? "" : journal.error().reason);
   if (!journal) return {};
   EXPECT_EQ(journal.value().opened, onDisk);
-  const std::vector<Bytes> images = ReplayJournal(journal.value());
+  const std::vector<Bytes> images = ReplayJournal(journal.value(), TeamFileImage(DecodeTeamFile(onDisk)));
   return images.empty() ? TeamFileImage(DecodeTeamFile(onDisk)) : images.back();
 }
 
