@@ -186,6 +186,27 @@ class TestRecovery : public QObject {
     QVERIFY(!QFileInfo::exists(Journal()));
   }
 
+  void aDamagedJournalIsToldAndKeptAsideNotOffered() {
+    {
+      QFile journal(Journal());
+      QVERIFY(journal.open(QIODevice::WriteOnly));
+      journal.write("DRIBJNL1 and then nothing sound");
+    }
+    const QString question = StartAgainAnswering("OK");
+    QVERIFY2(question.startsWith("Could not read the recovery journal"), qPrintable(question));
+    QVERIFY(!QFileInfo::exists(Journal()));
+    QVERIFY(QFileInfo::exists(Journal() + ".recovered"));
+    QVERIFY(window_->sourcePath().isEmpty());
+  }
+
+  void noJournalAsksNothing() {
+    AppInfo::SetProgramFolder(program_);
+    window_ = std::make_unique<frmMain>();
+    window_->show();
+    window_->OfferRecovery();
+    QVERIFY(window_->sourcePath().isEmpty());
+  }
+
   // A desktop ending the session sends SIGTERM; a closed terminal SIGHUP.
   // The editor closes through its event loop, asking nothing, and the edits
   // wait in the journal.

@@ -297,7 +297,10 @@ std::optional<IoError> JournalFile::WriteAndFlush(const Bytes& bytes) {
 }
 
 void JournalFile::Remove() {
-  if (file_) std::fclose(file_);
+  // A journal this run did not start (one left by another run, which is
+  // still to be recovered) is not this run's to remove.
+  if (!file_) return;
+  std::fclose(file_);
   file_ = nullptr;
   std::error_code ignored;
   std::filesystem::remove(path_, ignored);

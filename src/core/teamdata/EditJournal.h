@@ -101,7 +101,7 @@ class JournalFile {
   std::optional<IoError> Start(const Bytes& start);
   // Appends records to the journal started last.
   std::optional<IoError> Append(const Bytes& records);
-  // No unsaved edits left: the journal goes.
+  // No unsaved edits left: the journal this run started goes.
   void Remove();
   bool Started() const { return file_ != nullptr; }
   const std::filesystem::path& path() const { return path_; }

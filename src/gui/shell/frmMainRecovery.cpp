@@ -65,6 +65,7 @@ void frmMain::OfferRecovery() {
   QPushButton* recover = box.addButton("Recover", QMessageBox::AcceptRole);
   box.addButton(QMessageBox::Discard);
   box.setDefaultButton(recover);
+  // With no Cancel the box has no escape button: it closes only by an answer.
   box.exec();
   if (box.clickedButton() != recover) {
     QFile::remove(journalPath);

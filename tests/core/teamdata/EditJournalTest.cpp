@@ -258,6 +258,14 @@ TEST(JournalFile, StartAppendAndRemove) {
   EXPECT_TRUE(file.Append({1}));
 }
 
+TEST(JournalFile, AJournalLeftByAnotherRunIsNotRemoved) {
+  testing::TempDir folder;
+  testing::WriteBytes(folder / "recovery.journal", SampleJournal());
+  JournalFile file(folder / "recovery.journal");
+  file.Remove();
+  EXPECT_EQ(testing::ReadBytes(folder / "recovery.journal"), SampleJournal());
+}
+
 TEST(JournalFile, AFolderThatCannotBeWrittenIsReported) {
   testing::TempDir folder;
   JournalFile file(folder / "missing" / "recovery.journal");
