@@ -1,7 +1,9 @@
 #include "shell/SystemClose.h"
 
 #include <QGuiApplication>
+#if QT_CONFIG(sessionmanager)
 #include <QSessionManager>
+#endif
 
 #include "shell/frmMain.h"
 

@@ -1,14 +1,12 @@
 // The edit history of the open file, the status bar (the unsaved mark, the
 // next step, the file last written), the question before unsaved edits would
 // be lost, and the file on disk changed by another program.
-#include <QApplication>
 #include <algorithm>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QUrl>

@@ -1,6 +1,5 @@
 // Showing a team file and a team. Setting the controls runs their handlers
 // (the grid editor), which store what the controls show into the team.
-#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
