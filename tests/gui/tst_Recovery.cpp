@@ -69,16 +69,21 @@ class TestRecovery : public QObject {
 
   // Starts the editor process, waits until it has made its edits, then ends
   // it with the signal and waits for it to go.
-  void EditInProcessAndEnd(int signal, QProcess& editor) {
+  // With `asking`, the editor has begun to close and shows its save question
+  // when the signal comes.
+  void EditInProcessAndEnd(int signal, QProcess& editor, bool asking = false) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     editor.setProcessEnvironment(environment);
-    editor.start(DRIB_RECOVERY_CHILD, {program_, teamFile_});
+    QStringList arguments{program_, teamFile_};
+    if (asking) arguments << "asking";
+    editor.start(DRIB_RECOVERY_CHILD, arguments);
     QVERIFY(editor.waitForStarted());
+    const QByteArray awaited = asking ? "asking" : "edited";
     QByteArray said;
-    while (!said.contains("edited") && editor.state() == QProcess::Running)
+    while (!said.contains(awaited) && editor.state() == QProcess::Running)
       if (editor.waitForReadyRead(30000)) said += editor.readAllStandardOutput();
-    QVERIFY2(said.contains("edited"), editor.readAllStandardError().constData());
+    QVERIFY2(said.contains(awaited), editor.readAllStandardError().constData());
     QVERIFY(QFileInfo::exists(Journal()));
     ::kill(static_cast<pid_t>(editor.processId()), signal);
     QVERIFY(editor.waitForFinished(30000));
@@ -210,16 +215,20 @@ class TestRecovery : public QObject {
   // A desktop ending the session sends SIGTERM; a closed terminal SIGHUP.
   // The editor closes through its event loop, asking nothing, and the edits
   // wait in the journal.
+  // Also while the save question of a close is on show, with nobody to answer it.
   void aSignalToEndClosesTheEditorAndKeepsTheEdits_data() {
     QTest::addColumn<int>("signal");
-    QTest::newRow("SIGTERM") << SIGTERM;
-    QTest::newRow("SIGHUP") << SIGHUP;
+    QTest::addColumn<bool>("asking");
+    QTest::newRow("SIGTERM") << SIGTERM << false;
+    QTest::newRow("SIGHUP") << SIGHUP << false;
+    QTest::newRow("SIGTERM during the save question") << SIGTERM << true;
   }
   void aSignalToEndClosesTheEditorAndKeepsTheEdits() {
     QFETCH(int, signal);
+    QFETCH(bool, asking);
     const QByteArray expected = SavedWithoutKill();
     QProcess editor;
-    EditInProcessAndEnd(signal, editor);
+    EditInProcessAndEnd(signal, editor, asking);
     QCOMPARE(editor.exitStatus(), QProcess::NormalExit);
     QCOMPARE(editor.exitCode(), 0);
     // The close ran: the settings were written.

@@ -1,5 +1,7 @@
 // The data folder, opening and saving team files, the executable paths and closing.
+#include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -177,13 +179,20 @@ void frmMain::ShowAbout() { ShowAboutBox(this); }
 
 void frmMain::CloseForSystem() {
   SessionEnding();
+  // A question on show goes unanswered, as if cancelled; whatever asked it
+  // goes on once this close is done.
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (auto* dialog = qobject_cast<QDialog*>(top); dialog && dialog->isModal() && dialog->isVisible()) dialog->reject();
   close();
 }
 
 void frmMain::SessionEnding() { closingForSystem_ = true; }
 
 void frmMain::closeEvent(QCloseEvent* event) {
-  if (!closingForSystem_ && !MayCloseTeamFile()) return event->ignore();
+  // The system may ask to close while the save question is on show: the
+  // question is then left unanswered and the close goes on.
+  const bool mayClose = closingForSystem_ || MayCloseTeamFile() || closingForSystem_;
+  if (!mayClose) return event->ignore();
   CloseDown();
   event->accept();
 }

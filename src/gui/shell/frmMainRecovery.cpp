@@ -63,14 +63,13 @@ void frmMain::OfferRecovery() {
                     .arg(fileName, QFileInfo(copy).fileName());
   QMessageBox box(QMessageBox::Question, AppInfo::kTitle, question, QMessageBox::NoButton, this);
   QPushButton* recover = box.addButton("Recover", QMessageBox::AcceptRole);
-  box.addButton(QMessageBox::Discard);
+  QAbstractButton* discard = box.addButton(QMessageBox::Discard);
   box.setDefaultButton(recover);
-  // With no Cancel the box has no escape button: it closes only by an answer.
   box.exec();
-  if (box.clickedButton() != recover) {
-    QFile::remove(journalPath);
-    return;
-  }
+  // Without an answer (the editor closed at the system's request) the
+  // journal waits for the next start.
+  if (box.clickedButton() == discard) QFile::remove(journalPath);
+  if (box.clickedButton() != recover) return;
 
   QString recovered = filePath;
   if (!unchanged) {
