@@ -69,9 +69,9 @@ class TestRecovery : public QObject {
 
   // Starts the editor process, waits until it has made its edits, then ends
   // it with the signal and waits for it to go.
-  // With `asking`, the editor has begun to close and shows its save question
-  // when the signal comes.
-  void EditInProcessAndEnd(int signal, QProcess& editor, bool asking = false) {
+  // Starts the editor process and waits until it has made its edits; with
+  // `asking`, until it has begun to close and shows its save question.
+  void StartEditing(QProcess& editor, bool asking = false) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     editor.setProcessEnvironment(environment);
@@ -85,6 +85,11 @@ class TestRecovery : public QObject {
       if (editor.waitForReadyRead(30000)) said += editor.readAllStandardOutput();
     QVERIFY2(said.contains(awaited), editor.readAllStandardError().constData());
     QVERIFY(QFileInfo::exists(Journal()));
+  }
+
+  // Then ends it with the signal and waits for it to go.
+  void EditInProcessAndEnd(int signal, QProcess& editor, bool asking = false) {
+    StartEditing(editor, asking);
     ::kill(static_cast<pid_t>(editor.processId()), signal);
     QVERIFY(editor.waitForFinished(30000));
   }
@@ -202,6 +207,24 @@ class TestRecovery : public QObject {
     QVERIFY(!QFileInfo::exists(Journal()));
     QVERIFY(QFileInfo::exists(Journal() + ".recovered"));
     QVERIFY(window_->sourcePath().isEmpty());
+  }
+
+  // An editor still running keeps its journal: another one started beside it
+  // neither offers nor touches it, and keeps a journal of its own.
+  void theJournalOfARunningEditorIsNotOffered() {
+    QProcess editor;
+    StartEditing(editor);
+    const QByteArray journal = ReadFile(Journal());
+    AppInfo::SetProgramFolder(program_);
+    window_ = std::make_unique<frmMain>();
+    window_->show();
+    window_->OfferRecovery();  // no question
+    window_->LoadTeamFile(teamFile_, false);
+    gridtest::TypeOver(Find<QLineEdit>(window_.get(), "txtCoach"), "SECOND EDITOR");
+    QCOMPARE(ReadFile(Journal()), journal);
+    QVERIFY(QFileInfo::exists(program_ + "/recovery-2.journal"));
+    ::kill(static_cast<pid_t>(editor.processId()), SIGKILL);
+    QVERIFY(editor.waitForFinished(30000));
   }
 
   void noJournalAsksNothing() {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QLockFile>
 #include <QMainWindow>
 #include <array>
 #include <functional>
+#include <memory>
 
 #include "common/FileSnapshot.h"
 #include "editing/GridRow.h"
@@ -57,8 +59,7 @@ class frmMain : public QMainWindow {
   void CloseForSystem();
   // The desktop session is ending: the close that follows asks nothing either.
   void SessionEnding();
-  // Where the journal of unsaved edits lives: beside config.ini.
-  static QString JournalPath();
+
   void LoadTeamFile(const QString& fullPath, bool byCountry);
   // False when nothing was written (refused, cancelled or failed).
   bool SaveTeamFile();
@@ -171,6 +172,12 @@ class frmMain : public QMainWindow {
   drib::FileSnapshot diskFile_;
   int shownCountry_ = -1;  // the country list entry of the open file
   bool closingForSystem_ = false;
+  // The journal of unsaved edits this editor keeps, and the lock that keeps
+  // it this editor's while it runs (frmMainRecovery.cpp); empty when every
+  // journal is taken.
+  QString TakeJournal();
+  std::unique_ptr<QLockFile> journalLock_;
+  QString journalPath_;
 
   // Menus.
   QAction* mnuOpen = nullptr;

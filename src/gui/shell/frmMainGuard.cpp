@@ -38,13 +38,14 @@ void frmMain::ShowWritten(const QString& path) {
 }
 
 void frmMain::CreateEditHistory() {
+  journalPath_ = TakeJournal();
   // With the countries listed and no file open, the next step is a country.
   const auto nextStep = [this] {
     return cmbNTEAMS && cmbNTEAMS->count() > 0 ? QString("Choose a country") : QString();
   };
   const auto journalStart = [this] { return TeamEdits::Window::JournalStart{sourcePath_, diskFile_.bytes}; };
   edits_ = new TeamEdits({teamFile_, [this](const drib::EditStep& step) { ShowRestored(step); }, mnuUndo, mnuRedo,
-                          lblStatus, nextStep, JournalPath(), journalStart},
+                          lblStatus, nextStep, journalPath_, journalStart},
                          this);
 }
 

@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -16,8 +17,15 @@
 
 namespace {
 
-// Beside config.ini: the program folder, or the user's own for an installed editor.
-const QString kJournalName = "recovery.journal";
+// Beside config.ini: the program folder, or the user's own for an installed
+// editor. Each editor running at the same time has a journal of its own,
+// held by a lock file while it runs: recovery.journal, recovery-2.journal and
+// so on. A lock whose editor has ended (crashed, killed) is taken over.
+constexpr int kJournalSlots = 9;
+
+QString JournalName(int slot) {
+  return slot == 1 ? QString("recovery.journal") : QString("recovery-%1.journal").arg(slot);
+}
 
 // A name beside `path` that no file has yet.
 QString CopyBeside(const QString& path) {
@@ -28,11 +36,23 @@ QString CopyBeside(const QString& path) {
 
 }  // namespace
 
-QString frmMain::JournalPath() { return QDir(AppInfo::ProgramFolder()).filePath(kJournalName); }
+QString frmMain::TakeJournal() {
+  const QDir folder(AppInfo::ProgramFolder());
+  for (int slot = 1; slot <= kJournalSlots; ++slot) {
+    auto lock = std::make_unique<QLockFile>(folder.filePath(JournalName(slot) + ".lock"));
+    lock->setStaleLockTime(0);  // stale only when its editor is gone, however long it ran
+    if (lock->tryLock()) {
+      journalLock_ = std::move(lock);
+      return folder.filePath(JournalName(slot));
+    }
+  }
+  // Every journal taken by a running editor: this one keeps none.
+  return QString();
+}
 
 void frmMain::OfferRecovery() {
-  const QString journalPath = JournalPath();
-  if (!QFileInfo::exists(journalPath)) return;
+  const QString journalPath = journalPath_;
+  if (journalPath.isEmpty() || !QFileInfo::exists(journalPath)) return;
   const drib::Expected<drib::Bytes> bytes = drib::ReadWholeFile(ToPath(journalPath), drib::kMaxJournalSize);
   const drib::Expected<drib::Journal> read =
       bytes ? drib::DecodeJournal(bytes.value()) : drib::Expected<drib::Journal>(bytes.error());
