@@ -89,7 +89,7 @@ IoError Damaged(const std::string& reason) { return {"", "The recovery journal i
 
 std::size_t ImageSize(std::size_t teams) { return TeamFile::RecordOffset(teams); }
 
-// One step record; false when it is not whole (cut short) or not sound.
+// How a step record reads: whole, cut short by the end of the journal, or unsound.
 enum class RecordRead { Whole, CutShort, Damaged };
 
 RecordRead ReadStep(Reader& in, std::size_t from, JournalStep& step, std::string& why) {
