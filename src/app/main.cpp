@@ -10,6 +10,7 @@
 #include "shell/CommandLine.h"
 #include "shell/EditorStyle.h"
 #include "shell/StartUp.h"
+#include "shell/SystemClose.h"
 #include "shell/frmMain.h"
 
 int main(int argc, char** argv) {
@@ -34,6 +35,12 @@ int main(int argc, char** argv) {
         return window.get();
       }))
     return 1;
-  QTimer::singleShot(0, window.get(), [&window] { window->OfferLeftOverUnpacks(); });
+  CloseOnSystemRequest(window.get());
+  // Once the window is on show, one question after the other: the edits a
+  // run that ended unsaved left behind, then the Amiga files it left unpacked.
+  QTimer::singleShot(0, window.get(), [&window] {
+    window->OfferRecovery();
+    window->OfferLeftOverUnpacks();
+  });
   return app.exec();
 }

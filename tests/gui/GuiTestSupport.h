@@ -31,6 +31,9 @@ inline void PickInList(QComboBox* list, int index) {
   QAbstractItemView* view = list->view();
   view->setCurrentIndex(list->model()->index(index, list->modelColumn()));
   QTest::keyClick(view, Qt::Key_Return);
+  // What the closing list left pending runs now, as the event loop runs it
+  // once the pick's handler is done.
+  QCoreApplication::processEvents();
   // The offscreen platform leaves the closed list's popup the active window;
   // on a desktop the window of the list gets it back.
   if (QApplication::activeWindow() != list->window()) QApplication::setActiveWindow(list->window());

@@ -4,6 +4,16 @@
 
 using namespace gridtest;
 
+namespace {
+
+std::array<std::uint8_t, drib::TeamRecord::kSize> ImageOf(const drib::TeamRecord& team) {
+  std::array<std::uint8_t, drib::TeamRecord::kSize> image{};
+  team.WriteTo(image);
+  return image;
+}
+
+}  // namespace
+
 class TestTeamOnShow : public GridWindowTest {
   Q_OBJECT
 
@@ -105,15 +115,16 @@ class TestTeamOnShow : public GridWindowTest {
     QCOMPARE(window_->sourcePath(), DataFile("TEAM.008"));
   }
 
-  // Ctrl+O typed ahead runs while the fill lets window events run; the folder
+  // Ctrl+O typed ahead waits until the team is shown whole; then the folder
   // dialog is confirmed and the folder read again, which empties the team file.
-  void aFolderReadInTheMiddleOfAFillEndsIt() {
+  void aFolderOpenTypedDuringAFillRunsAfterIt() {
     OpenWindow();
     window_->dataFolderPath = data_ + "/";
     window_->ReadDataFolder();
-    bool fillingWhenAsked = false;
+    bool filledWhenAsked = false;
     AnswerDialog([&](QDialog* dialog) {
-      fillingWhenAsked = !List("cmbTeams")->isEnabled();
+      filledWhenAsked = List("cmbTeams")->isEnabled() && window_->currentTeamIndex() == 0 &&
+                        ToCodePage(Box("txtPlayer_15")->text()) == Player(15).playerName();
       QTest::mouseClick(Find<QPushButton>(dialog, "cmdOK"), Qt::LeftButton);
     });
     QComboBox* countries = List("cmbNTEAMS");
@@ -121,7 +132,9 @@ class TestTeamOnShow : public GridWindowTest {
     countries->view()->setCurrentIndex(countries->model()->index(0, 0));
     QCoreApplication::postEvent(window_.get(), new QKeyEvent(QEvent::KeyPress, Qt::Key_O, Qt::ControlModifier));
     QTest::keyClick(countries->view(), Qt::Key_Return);
-    QVERIFY(fillingWhenAsked);
+    QVERIFY(window_->teamFileLoaded());
+    QCoreApplication::processEvents();
+    QVERIFY(filledWhenAsked);
     QVERIFY(!window_->teamFileLoaded());
     QVERIFY(window_->teamFile().teams.empty());
     QCOMPARE(List("cmbTeams")->count(), 0);
@@ -130,17 +143,17 @@ class TestTeamOnShow : public GridWindowTest {
     QVERIFY(window_->teamFile().teams.empty());
   }
 
-  // Load Team File runs in the middle of a fill and opens another file: that
-  // file is shown whole, and the interrupted fill writes nothing into it.
-  void anotherFileOpenedInTheMiddleOfAFillIsShownWhole() {
+  // Load Team File asked for while a team is being shown runs once it is
+  // shown, and the file it opens is shown whole.
+  void aFileOpenedDuringAFillIsOpenedAfterItAndShownWhole() {
     OpenWindow();
     window_->dataFolderPath = data_ + "/";
     window_->ReadDataFolder();
     const QString other = program_->path() + "/other.dat";
     QVERIFY(QFile::copy(DataFile("TEAM.074"), other));
-    bool fillingWhenAsked = false;
+    bool filledWhenAsked = false;
     AnswerFileDialog([&](QFileDialog* files) {
-      fillingWhenAsked = !List("cmbTeams")->isEnabled();
+      filledWhenAsked = List("cmbTeams")->isEnabled();
       files->selectFile(other);
       QMetaObject::invokeMethod(files, "accept");
     });
@@ -149,8 +162,9 @@ class TestTeamOnShow : public GridWindowTest {
     countries->view()->setCurrentIndex(countries->model()->index(0, 0));
     QMetaObject::invokeMethod(Find<QAction>(window_.get(), "mnuLoadTfile"), "trigger", Qt::QueuedConnection);
     QTest::keyClick(countries->view(), Qt::Key_Return);
+    QCoreApplication::processEvents();
 
-    QVERIFY(fillingWhenAsked);
+    QVERIFY(filledWhenAsked);
     QCOMPARE(QDir::fromNativeSeparators(window_->sourcePath()), other);
     const drib::TeamFile expected = Decode(ReadFile(other));
     QCOMPARE(window_->currentTeamIndex(), 0);
@@ -164,6 +178,73 @@ class TestTeamOnShow : public GridWindowTest {
       QCOMPARE(shown.bytes, want.bytes);
     }
     QVERIFY(List("cmbTeams")->isEnabled());
+  }
+
+  // A key that arrives while a team is being shown (typed right after the
+  // pick, before the window showed the team) is the user's own step on the
+  // team as shown: it has the unsaved mark and its undo step.
+  void aKeyArrivingDuringAFillIsAnEditOfItsOwn_data() {
+    QTest::addColumn<QString>("boxName");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("step");
+    QTest::newRow("coach") << "txtCoach" << int(Qt::Key_Z) << "&Undo Typing in Coach";
+    QTest::newRow("player name") << "txtPlayer_3" << int(Qt::Key_Z) << "&Undo Typing in NAME";
+    QTest::newRow("skill arrow") << "txtV_4" << int(Qt::Key_Down) << "&Undo Typing in VE";
+  }
+  void aKeyArrivingDuringAFillIsAnEditOfItsOwn() {
+    QFETCH(QString, boxName);
+    QFETCH(int, key);
+    QFETCH(QString, step);
+    drib::TeamFile file = drib::demo::MakeTeamFile(8, 3, 11);
+    file.teams[1].players[4].setSkill(drib::kAllSkills[1], 9);
+    WriteTeamFile("TEAM.008", file);
+    OpenWindow();
+    OpenCountry("ENGLAND");
+    QLineEdit* box = Box(boxName);
+    const QString typed = key == Qt::Key_Z ? QString("Z") : QString();
+    QCoreApplication::postEvent(box, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, typed));
+    QCoreApplication::postEvent(box, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier, typed));
+    PickInList(List("cmbTeams"), 1);
+
+    QCOMPARE(window_->currentTeamIndex(), 1);
+    const drib::TeamRecord& stored = file.teams[1];
+    const auto shownAsStored = [&] {
+      if (boxName == "txtCoach") return Team(1).coachName() == stored.coachName();
+      if (boxName == "txtPlayer_3") return Team(1).players[3].playerName() == stored.players[3].playerName();
+      return Team(1).players[4].skill(drib::Skill::VE) == 9;
+    };
+    QVERIFY(!shownAsStored());
+    if (key == Qt::Key_Z) QVERIFY(box->text().endsWith("Z"));
+    else QCOMPARE(box->text(), QString("8"));
+    QVERIFY(Find<QLabel>(window_.get(), "lblStatus")->text().startsWith("Unsaved changes in TEAM.008"));
+    QAction* undo = Find<QAction>(window_.get(), "mnuUndo");
+    QCOMPARE(undo->text(), step);
+    undo->trigger();
+    QVERIFY(shownAsStored());
+    QVERIFY(!undo->isEnabled());
+    QVERIFY(!Find<QLabel>(window_.get(), "lblStatus")->text().startsWith("Unsaved"));
+  }
+
+  // Ctrl+S pressed while a team is being shown saves once it is shown whole:
+  // the file on disk is the file in the editor, with nothing left unsaved.
+  void aSaveArrivingDuringAFillSavesTheTeamShownWhole() {
+    drib::TeamFile file = drib::demo::MakeTeamFile(8, 3, 11);
+    // A stored price other than the skills' own, which showing the team corrects.
+    drib::PlayerRecord& priced = file.teams[1].players[9];
+    priced.setValueIndex(static_cast<std::uint8_t>((ValueOfRecord(priced) + 7) % 50));
+    WriteTeamFile("TEAM.008", file);
+    OpenWindow();
+    OpenCountry("ENGLAND");
+    TypeOver(Box("txtCoach"), "NEW COACH");
+    QCoreApplication::postEvent(window_.get(), new QKeyEvent(QEvent::KeyPress, Qt::Key_S, Qt::ControlModifier));
+    QCoreApplication::postEvent(window_.get(), new QKeyEvent(QEvent::KeyRelease, Qt::Key_S, Qt::ControlModifier));
+    PickInList(List("cmbTeams"), 1);
+
+    const drib::TeamFile saved = Decode(ReadFile(DataFile("TEAM.008")));
+    QCOMPARE(saved.teams[0].coachName().substr(0, 9), std::string("NEW COACH"));
+    QCOMPARE(int(saved.teams[1].players[9].valueIndex()), ValueOfRecord(priced));
+    for (std::size_t t = 0; t < saved.teams.size(); ++t) QVERIFY(ImageOf(saved.teams[t]) == ImageOf(Team(int(t))));
+    QVERIFY(Find<QLabel>(window_.get(), "lblStatus")->text().startsWith("Saved TEAM.008"));
   }
 
   // A skill change lets window events run before it checks its box; a

@@ -289,7 +289,8 @@ class TestFrmMain : public QObject {
       QVERIFY(file.open(QIODevice::WriteOnly));
       file.write(unpacked);
     }
-    QCOMPARE(List("cmbNTEAMS")->currentText(), QString("FRANCE"));
+    // The list shows the country of the file still open.
+    QCOMPARE(List("cmbNTEAMS")->currentText(), QString("ENGLAND"));
     ChooseCountry("FRANCE");
     QCOMPARE(window_->sourcePath(), DataFile("TEAM.013"));
     QCOMPARE(List("cmbTeams")->currentIndex(), 0);

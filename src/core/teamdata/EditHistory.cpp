@@ -96,6 +96,7 @@ void EditHistory::Reset(const TeamFile& file) {
   baseId_ = nextId_++;
   savedAt_ = baseId_;
   typingGoesOn_ = false;
+  letGo_ = 0;
 }
 
 void EditHistory::Absorb(const TeamFile& file) {
@@ -111,6 +112,7 @@ bool EditHistory::Record(const TeamFile& file, const std::string& name, std::uin
   typingGoesOn_ = typingBox != 0;
   if (merges) {
     EditStep& last = steps_.back();
+    last.id = nextId_++;
     Bytes before = state_;
     Apply(before, last.changes, false, last.sizeBefore);
     stepBytes_ -= last.MemoryUse();
@@ -153,6 +155,7 @@ void EditHistory::KeepWithinLimits() {
     stepBytes_ -= steps_.front().MemoryUse();
     steps_.pop_front();
     --applied_;
+    ++letGo_;
   }
 }
 

@@ -91,6 +91,13 @@ class EditHistory {
   bool Unsaved() const { return savedAt_ != CurrentId(); }
 
   std::size_t StepCount() const { return steps_.size(); }
+  // The steps in force, oldest first: steps 0 .. AppliedCount() - 1. A step
+  // that changes (a keystroke merged into it) gets a new id.
+  std::size_t AppliedCount() const { return applied_; }
+  const EditStep& StepAt(std::size_t index) const { return steps_[index]; }
+  // How many steps the history has let go of to keep within its limits
+  // since it was reset: they stay in force but can no longer be undone.
+  std::uint64_t LetGoCount() const { return letGo_; }
   std::size_t MemoryUse() const { return stepBytes_; }
 
  private:
@@ -108,6 +115,7 @@ class EditHistory {
   std::uint64_t savedAt_ = 0;  // the id of the state on disk
   std::size_t stepBytes_ = 0;
   bool typingGoesOn_ = false;  // the last step may take the next keystroke of its box
+  std::uint64_t letGo_ = 0;
 };
 
 // The runs of bytes in which `after` differs from `before`; the shorter

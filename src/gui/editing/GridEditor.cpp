@@ -140,12 +140,16 @@ void GridEditor::OnShirtNumberChanged(int r) {
 
 void GridEditor::OnSkillChanged(int r, int k) {
   if (!state_.teamFileLoaded) return;
-  const QPointer<GridEditor> alive(this);
-  const unsigned serial = state_.showSerial;
-  QApplication::processEvents();
-  // A command run meanwhile may have closed the window, or emptied the team
-  // file or put another team on show: this change then has nothing to go to.
-  if (!alive || !state_.teamFileLoaded || state_.showSerial != serial) return;
+  // A user's change lets window events run first; showing a team lets none
+  // run, so that nothing the user does becomes part of what is shown.
+  if (!state_.gridFilling) {
+    const QPointer<GridEditor> alive(this);
+    const unsigned serial = state_.showSerial;
+    QApplication::processEvents();
+    // A command run meanwhile may have closed the window, or emptied the team
+    // file or put another team on show: this change then has nothing to go to.
+    if (!alive || !state_.teamFileLoaded || state_.showSerial != serial) return;
+  }
 
   const GridRow& row = rows_[static_cast<std::size_t>(r)];
   QLineEdit* box = row.skills[static_cast<std::size_t>(k)];

@@ -5,8 +5,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTime>
+#include <ctime>
 
-TeamEdits::TeamEdits(Window window, QObject* parent) : QObject(parent), window_(std::move(window)) {
+#include "shell/TextConvert.h"
+
+TeamEdits::TeamEdits(Window window, QObject* parent)
+    : QObject(parent), window_(std::move(window)), journal_(ToPath(window_.journalPath)) {
   connect(window_.mnuUndo, &QAction::triggered, this, &TeamEdits::Undo);
   connect(window_.mnuRedo, &QAction::triggered, this, &TeamEdits::Redo);
   history_.Reset(window_.file);
@@ -15,19 +19,20 @@ TeamEdits::TeamEdits(Window window, QObject* parent) : QObject(parent), window_(
 
 void TeamEdits::Opened(const QString& fileName) {
   history_.Reset(window_.file);
+  KeepJournal();
   fileName_ = fileName;
   savedNote_.clear();
   Refresh();
 }
 
 void TeamEdits::Saved() {
-  // A save while an edit is still open (one that lets window events run)
-  // saves what it has changed so far: that part becomes a step of its own.
-  if (depth_ > 0 && byProgram_)
-    history_.Absorb(window_.file);
-  else if (depth_ > 0)
+  // A save while a user's edit is still open (one that lets window events
+  // run) saves what it has changed so far: that part becomes a step of its
+  // own. Showing a team lets no window events run, so no save comes then.
+  if (depth_ > 0 && !byProgram_)
     history_.Record(window_.file, name_.toStdString(), reinterpret_cast<std::uintptr_t>(typingBox_));
   history_.MarkSaved();
+  KeepJournal();
   savedNote_ = QString("Saved %1 at %2").arg(fileName_, QTime::currentTime().toString("HH:mm:ss"));
   Refresh();
 }
@@ -46,6 +51,7 @@ void TeamEdits::End() {
     return;
   }
   if (history_.Record(window_.file, name_.toStdString(), reinterpret_cast<std::uintptr_t>(typingBox_))) {
+    KeepJournal();
     savedNote_.clear();
     Refresh();
   }
@@ -56,6 +62,7 @@ void TeamEdits::Undo() {
   if (depth_ > 0) return;
   if (const drib::EditStep* step = history_.Undo(window_.file)) {
     const drib::EditStep undone = *step;
+    KeepJournal();
     savedNote_.clear();
     // Showing lets window events run, which may close the window.
     const QPointer<TeamEdits> alive(this);
@@ -68,12 +75,48 @@ void TeamEdits::Redo() {
   if (depth_ > 0) return;
   if (const drib::EditStep* step = history_.Redo(window_.file)) {
     const drib::EditStep redone = *step;
+    KeepJournal();
     savedNote_.clear();
     // Showing lets window events run, which may close the window.
     const QPointer<TeamEdits> alive(this);
     window_.showRestored(redone);
     if (alive) Refresh();
   }
+}
+
+void TeamEdits::Replay(const drib::Journal& journal) {
+  const std::vector<drib::Bytes> images = drib::ReplayJournal(journal, drib::TeamFileImage(window_.file));
+  for (std::size_t i = 0; i < images.size(); ++i) {
+    window_.file = drib::DecodeTeamFile(images[i]);
+    history_.Record(window_.file, journal.steps[i].name);
+  }
+  KeepJournal();
+  savedNote_.clear();
+  Refresh();
+}
+
+void TeamEdits::Discarded() { journal_.Remove(); }
+
+// The journal holds the unsaved steps in force, from the file as it was
+// opened or saved; with nothing unsaved there is none.
+void TeamEdits::KeepJournal() {
+  if (window_.journalPath.isEmpty()) return;
+  if (!history_.Unsaved()) {
+    journal_.Remove();
+    journaled_.Forget(history_);
+    return;
+  }
+  const Window::JournalStart start = window_.journalStart();
+  bool restarted = false;
+  const drib::Bytes records =
+      journaled_.RecordsFor(history_, window_.file, start.filePath.toStdString(), start.opened,
+                            static_cast<std::int64_t>(std::time(nullptr)), journal_.Started(), restarted);
+  // A journal that cannot be written leaves the editing as it is; the file
+  // itself is saved as ever.
+  if (restarted)
+    journal_.Start(records);
+  else if (!records.empty())
+    journal_.Append(records);
 }
 
 void TeamEdits::TakeUndoKeysFrom(QWidget* window) {

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "teamdata/EditHistory.h"
+#include "teamdata/EditJournal.h"
 
 class QAction;
 class QLabel;
@@ -26,6 +27,14 @@ class TeamEdits : public QObject {
     QLabel* lblStatus;
     // What the status bar says while no file is open: the user's next step.
     std::function<QString()> nextStep;
+    // The crash recovery journal of the unsaved steps, and what it starts
+    // from: the open file's path and its bytes on disk when opened or saved.
+    QString journalPath;
+    struct JournalStart {
+      QString filePath;
+      drib::Bytes opened;
+    };
+    std::function<JournalStart()> journalStart;
   };
   TeamEdits(Window window, QObject* parent);
 
@@ -39,6 +48,11 @@ class TeamEdits : public QObject {
 
   void Undo();
   void Redo();
+  // Makes the steps of a recovered journal again, as the user's steps: the
+  // file is set to each image in turn.
+  void Replay(const drib::Journal& journal);
+  // The window closes with its unsaved edits given up (Discard): the journal goes.
+  void Discarded();
 
   std::size_t MemoryUse() const { return history_.MemoryUse(); }
 
@@ -55,8 +69,12 @@ class TeamEdits : public QObject {
   void Begin(const QString& name, const void* typingBox, bool byProgram);
   void End();
   void Refresh();
+  // Brings the journal to the steps in force (see KeepJournal in the .cpp).
+  void KeepJournal();
 
   Window window_;
+  drib::JournalFile journal_;
+  drib::JournalKeeper journaled_;
   drib::EditHistory history_;
   QString fileName_;
   QString savedNote_;  // what the status bar says after a save, until the next change

@@ -67,7 +67,7 @@ bool UnpackRuns::Start(const QStringList& arguments, const QString& folder, bool
   QString whyNot;
   QProcess* run = StartPacker(arguments, folder, this, &whyNot);
   if (!run) {
-    Report(QString("The packer \"%1\" could not be started: %2.\nNothing was unpacked.")
+    ReportError(QString("The packer \"%1\" could not be started: %2.\nNothing was unpacked.")
                .arg(Native(PackerPath()), whyNot),
            {});
     if (packAtClose && !ContainsFolder(foldersToPack_, folder)) ListToPack(folder, false);
@@ -86,7 +86,7 @@ void UnpackRuns::Finished(QProcess* run, const QString& folder) {
       QString::fromLocal8Bit(run->readAllStandardError()).split('\n', Qt::SkipEmptyParts);
   if (run->exitStatus() == QProcess::NormalExit && run->exitCode() == 0) return;
   if (errors.isEmpty()) {
-    Report(QString("Unpacking the files in \"%1\" failed: the packer stopped without giving a reason.")
+    ReportError(QString("Unpacking the files in \"%1\" failed: the packer stopped without giving a reason.")
                .arg(Native(folder)),
            {});
     return;
@@ -96,11 +96,11 @@ void UnpackRuns::Finished(QProcess* run, const QString& folder) {
   QString text = QString("Not every file in \"%1\" could be unpacked.\n%2").arg(Native(folder), first);
   if (errors.size() > 1) text += QString("\nAnd %1 more: see the details.").arg(errors.size() - 1);
   text += "\nThe files named are left as they were.";
-  Report(text, errors.size() > 1 ? errors : QStringList());
+  ReportError(text, errors.size() > 1 ? errors : QStringList());
 }
 
 // Shown without waiting in an event loop of its own: the window may close meanwhile.
-void UnpackRuns::Report(const QString& text, const QStringList& details) {
+void UnpackRuns::ReportError(const QString& text, const QStringList& details) {
   QMessageBox* box = MakeReportBox(owner_, QMessageBox::Critical, text, details);
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->open();
@@ -142,14 +142,14 @@ void UnpackRuns::OfferLeftOvers() {
     box.button(QMessageBox::No)->setText("&Keep Unpacked");
     box.setDefaultButton(QMessageBox::Yes);
     if (box.exec() == QMessageBox::Yes) {
-      Pack(folder);
+      Pack(folder, Report::FilesLeftUnpacked);
     } else if (!ContainsFolder(foldersToPack_, folder)) {
       foldersToPack_.append(folder);
     }
   }
 }
 
-bool UnpackRuns::Pack(const QString& folder) {
+bool UnpackRuns::Pack(const QString& folder, Report report) {
   QString whyNot, reason;
   const std::unique_ptr<QProcess> run(StartPacker({"p", "*.*"}, folder, nullptr, &whyNot));
   if (!run) {
@@ -167,6 +167,7 @@ bool UnpackRuns::Pack(const QString& folder) {
     ListToPack(folder, false);
     return true;
   }
+  if (report == Report::Never) return false;
   QString text = QString("These Amiga files in \"%1\" stay unpacked: %2.").arg(Native(folder), NamesText(left));
   if (!reason.isEmpty()) text += "\n" + reason;
   text += "\nThe editor offers to pack them again when it next starts.";
@@ -176,13 +177,13 @@ bool UnpackRuns::Pack(const QString& folder) {
   return false;
 }
 
-void UnpackRuns::CloseDown() {
+void UnpackRuns::CloseDown(Report report) {
   for (QProcess* run : running_) {
     run->disconnect(this);
     run->kill();  // pp replaces each file whole or not at all, so it may be stopped anywhere
     run->waitForFinished(kStopWaitMs);
   }
   running_.clear();
-  for (const QString& folder : foldersToPack_) Pack(folder);
+  for (const QString& folder : foldersToPack_) Pack(folder, report);
   foldersToPack_.clear();
 }

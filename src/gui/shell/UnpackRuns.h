@@ -32,17 +32,21 @@ class UnpackRuns : public QObject {
   // works with the same program folder: the folders may be its own.
   void OfferLeftOvers();
 
+  // Whether the close-down tells the user which files stay unpacked.
+  enum class Report { FilesLeftUnpacked, Never };
+
   // Run when the editor closes: unpacks still running are stopped, and
   // waited for, before the folders to pack are packed again, so that no pack
   // runs while an unpack still changes the folder. Each pack is waited for;
-  // when it cannot run or leaves files unpacked, the user is told which.
-  void CloseDown();
+  // when it cannot run or leaves files unpacked, the folder stays listed for
+  // the next start and, unless told never to, the user is told which files.
+  void CloseDown(Report report);
 
  private:
   void Finished(QProcess* run, const QString& folder);
-  void Report(const QString& text, const QStringList& details);
+  void ReportError(const QString& text, const QStringList& details);
   // Packs the folder's recorded files; true when none is left unpacked.
-  bool Pack(const QString& folder);
+  bool Pack(const QString& folder, Report report);
   void ListToPack(const QString& folder, bool listed);
 
   QWidget* owner_;

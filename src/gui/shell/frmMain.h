@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QLockFile>
 #include <QMainWindow>
 #include <array>
 #include <functional>
+#include <memory>
 
 #include "common/FileSnapshot.h"
 #include "editing/GridRow.h"
@@ -51,6 +53,16 @@ class frmMain : public QMainWindow {
   // Run once the window is on screen at start: offers to pack the Amiga
   // files an earlier run unpacked and left unpacked.
   void OfferLeftOverUnpacks();
+  // At start: offers the unsaved edits that a run which ended without saving
+  // them (a crash, a kill, a power cut, a logout) left in the journal.
+  void OfferRecovery();
+  // Closes at the system's request (a signal, the session's end): no
+  // question is asked, as nobody may be there to answer it; the journal keeps
+  // the unsaved edits for the next start.
+  void CloseForSystem();
+  // The desktop session is ending: the close that follows asks nothing either.
+  void SessionEnding();
+
   void LoadTeamFile(const QString& fullPath, bool byCountry);
   // False when nothing was written (refused, cancelled or failed).
   bool SaveTeamFile();
@@ -115,6 +127,7 @@ class frmMain : public QMainWindow {
   void ShowAbout();
   void CloseDown();
 
+  void OfferUnpack(const QString& fullPath, bool byCountry);
   void ShowTeamFile();
   bool ShowPlayerRow(int r, drib::PlayerRecord player, const std::function<bool()>& stillShowing);
   void ShowLogo();
@@ -161,6 +174,13 @@ class frmMain : public QMainWindow {
   TeamEdits* edits_ = nullptr;
   drib::FileSnapshot diskFile_;
   int shownCountry_ = -1;  // the country list entry of the open file
+  bool closingForSystem_ = false;
+  // The journal of unsaved edits this editor keeps, and the lock that keeps
+  // it this editor's while it runs (frmMainRecovery.cpp); empty when every
+  // journal is taken.
+  QString TakeJournal();
+  std::unique_ptr<QLockFile> journalLock_;
+  QString journalPath_;
 
   // Menus.
   QAction* mnuOpen = nullptr;

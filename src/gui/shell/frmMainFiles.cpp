@@ -1,5 +1,7 @@
 // The data folder, opening and saving team files, the executable paths and closing.
+#include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -18,6 +20,7 @@
 #include "shell/frmDir.h"
 #include "shell/frmMain.h"
 #include "teamdata/ReferenceTables.h"
+#include "common/FileIO.h"
 #include "teamdata/TeamFileIO.h"
 
 void frmMain::ShowFileError(const QString& what, const QString& path, const QString& reason) {
@@ -82,13 +85,21 @@ void frmMain::ReadDataFolder() {
 
 void frmMain::OpenCountryFile(int index) {
   if (index < 0) return;
-  // Cancelled: the list shows the open file's country again.
-  if (!MayCloseTeamFile()) return SelectShownCountry();
-  cmbNTEAMS->setEnabled(false);
   const QString path = dataFolderPath + cmbNTEAMS->itemData(index).toString();
-  LoadTeamFile(path, true);
-  // A packed file leaves the file before it open.
+  cmbNTEAMS->setEnabled(false);
+  // A packed file replaces nothing: only unpacking is asked about, and the
+  // open file stays open with its unsaved edits. Any other file replaces the
+  // open one, whose unsaved edits are asked about first.
+  const drib::Expected<drib::Bytes> start = drib::ReadFileStart(ToPath(path), 3);
+  if (start && drib::IsPackedFile(start.value())) {
+    OfferUnpack(path, true);
+  } else if (MayCloseTeamFile()) {
+    LoadTeamFile(path, true);
+  }
+  // The list shows the country of the file open now: this one, or the one
+  // still open after a packed file or a cancelled question.
   if (sourcePath_ == path) shownCountry_ = index;
+  SelectShownCountry();
   for (QWidget* button : {static_cast<QWidget*>(cmdLoadIndex), static_cast<QWidget*>(cmdSave)})
     button->setEnabled(true);
   mnuSave->setEnabled(true);
@@ -119,19 +130,7 @@ void frmMain::LoadTeamFile(const QString& fullPath, bool byCountry) {
     ShowFileError("Could not read the team file", fullPath, QString::fromStdString(read.error().reason));
     return;
   }
-  if (read.value().packed) {
-    const auto answer =
-        QMessageBox::question(this, AppInfo::kTitle,
-                              "Amiga packing files detected. Use external unpack tool to unpack all files?",
-                              QMessageBox::Yes | QMessageBox::No);
-    if (answer != QMessageBox::Yes) return;
-    if (byCountry) {
-      if (unpacking_->Start({"u", "*.*"}, dataFolderPath, true)) amigaFilesUnpacked = true;
-    } else {
-      unpacking_->Start({"u", fullPath}, QFileInfo(fullPath).absolutePath(), false);
-    }
-    return;
-  }
+  if (read.value().packed) return OfferUnpack(fullPath, byCountry);
   ++showSerial_;
   teamFile_ = read.value().file;
   sourcePath_ = fullPath;
@@ -141,6 +140,21 @@ void frmMain::LoadTeamFile(const QString& fullPath, bool byCountry) {
   RememberDiskFile();
   edits_->Opened(QFileInfo(fullPath).fileName());
   ShowTeamFile();
+}
+
+// Nothing is loaded whatever the answer; the user opens the file again once
+// the packer has unpacked it.
+void frmMain::OfferUnpack(const QString& fullPath, bool byCountry) {
+  const auto answer =
+      QMessageBox::question(this, AppInfo::kTitle,
+                            "Amiga packing files detected. Use external unpack tool to unpack all files?",
+                            QMessageBox::Yes | QMessageBox::No);
+  if (answer != QMessageBox::Yes) return;
+  if (byCountry) {
+    if (unpacking_->Start({"u", "*.*"}, dataFolderPath, true)) amigaFilesUnpacked = true;
+  } else {
+    unpacking_->Start({"u", fullPath}, QFileInfo(fullPath).absolutePath(), false);
+  }
 }
 
 bool frmMain::SaveTeamFile() {
@@ -163,8 +177,22 @@ void frmMain::ChooseExecutable(QString& path, const QString& description, const 
 
 void frmMain::ShowAbout() { ShowAboutBox(this); }
 
+void frmMain::CloseForSystem() {
+  SessionEnding();
+  // A question on show goes unanswered, as if cancelled; whatever asked it
+  // goes on once this close is done.
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (auto* dialog = qobject_cast<QDialog*>(top); dialog && dialog->isModal() && dialog->isVisible()) dialog->reject();
+  close();
+}
+
+void frmMain::SessionEnding() { closingForSystem_ = true; }
+
 void frmMain::closeEvent(QCloseEvent* event) {
-  if (!MayCloseTeamFile()) return event->ignore();
+  // The system may ask to close while the save question is on show: the
+  // question is then left unanswered and the close goes on.
+  const bool mayClose = closingForSystem_ || MayCloseTeamFile() || closingForSystem_;
+  if (!mayClose) return event->ignore();
   CloseDown();
   event->accept();
 }
@@ -173,7 +201,9 @@ void frmMain::OfferLeftOverUnpacks() { unpacking_->OfferLeftOvers(); }
 
 void frmMain::CloseDown() {
   faces_->ClosePhoto();
-  unpacking_->CloseDown();
+  // At the system's request nobody may be there to read why files stay
+  // unpacked: they are offered again at the next start.
+  unpacking_->CloseDown(closingForSystem_ ? UnpackRuns::Report::Never : UnpackRuns::Report::FilesLeftUnpacked);
   const std::filesystem::path folder = ToPath(AppInfo::ProgramFolder());
   drib::WriteSetting(folder, dataFolderPath.toLocal8Bit().toStdString(), drib::kSettingsSection);
   if (!pcExePath.isEmpty()) drib::WriteSetting(folder, pcExePath.toLocal8Bit().toStdString(), drib::kPcExeSection);

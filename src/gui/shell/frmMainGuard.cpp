@@ -1,14 +1,12 @@
 // The edit history of the open file, the status bar (the unsaved mark, the
 // next step, the file last written), the question before unsaved edits would
 // be lost, and the file on disk changed by another program.
-#include <QApplication>
 #include <algorithm>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QUrl>
@@ -40,12 +38,14 @@ void frmMain::ShowWritten(const QString& path) {
 }
 
 void frmMain::CreateEditHistory() {
+  journalPath_ = TakeJournal();
   // With the countries listed and no file open, the next step is a country.
   const auto nextStep = [this] {
     return cmbNTEAMS && cmbNTEAMS->count() > 0 ? QString("Choose a country") : QString();
   };
+  const auto journalStart = [this] { return TeamEdits::Window::JournalStart{sourcePath_, diskFile_.bytes}; };
   edits_ = new TeamEdits({teamFile_, [this](const drib::EditStep& step) { ShowRestored(step); }, mnuUndo, mnuRedo,
-                          lblStatus, nextStep},
+                          lblStatus, nextStep, journalPath_, journalStart},
                          this);
 }
 
@@ -54,7 +54,10 @@ bool frmMain::MayCloseTeamFile() {
   const auto answer =
       QMessageBox::question(this, AppInfo::kTitle, QString("Save changes to %1?").arg(edits_->fileName()),
                             QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
-  if (answer == QMessageBox::Discard) return true;
+  if (answer == QMessageBox::Discard) {
+    edits_->Discarded();
+    return true;
+  }
   return answer == QMessageBox::Save && SaveTeamFile();
 }
 
@@ -100,13 +103,10 @@ void frmMain::ShowRestored(const drib::EditStep& step) {
 }
 
 void frmMain::RefreshRow(int r) {
+  // As showing a team: no window events run until the row is shown.
   const ProgramFill fill(edits_);
-  const QPointer<frmMain> alive(this);
-  const unsigned serial = showSerial_;
   gridFilling_ = true;
-  const bool shown = ShowPlayerRow(r, CurrentTeam()->players[static_cast<std::size_t>(r)],
-                                   [&] { return alive && showSerial_ == serial; });
-  if (!alive) return;
+  ShowPlayerRow(r, CurrentTeam()->players[static_cast<std::size_t>(r)], [] { return true; });
   gridFilling_ = false;
-  if (shown) DrawTeamRating();
+  DrawTeamRating();
 }

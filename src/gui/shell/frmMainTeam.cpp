@@ -1,6 +1,5 @@
 // Showing a team file and a team. Setting the controls runs their handlers
 // (the grid editor), which store what the controls show into the team.
-#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -57,13 +56,15 @@ void frmMain::ShowTeamFile() {
 
 void frmMain::ShowTeam(int index) {
   if (index < 0 || static_cast<std::size_t>(index) >= teamFile_.teams.size()) return;
-  // What the fill writes back is the team as shown, not an edit.
+  // What the fill writes back is the team as shown, not an edit. No window
+  // events run until the team is shown whole: a key, a click or a command
+  // that arrives meanwhile waits in the queue and is handled after the fill,
+  // as the user's own step on the team as it is shown.
   const ProgramFill fill(edits_);
-  const QPointer<frmMain> alive(this);
   cmbTeams->setEnabled(false);
   gridFilling_ = true;
   currentTeamIndex_ = index;
-  const unsigned serial = ++showSerial_;
+  ++showSerial_;
   const drib::TeamRecord& team = teamFile_.teams[static_cast<std::size_t>(index)];
 
   SetBoxText(txtTeam, FromCodePage(team.teamName()));
@@ -73,22 +74,11 @@ void frmMain::ShowTeam(int index) {
   SelectListIndex(cmbDiv, ListIndexOf(team.division(), static_cast<int>(drib::kDivisionCount)));
   txtTN->setText(QString::number(team.teamIndex()));
 
-  // Window events run here and in every skill box's handler. A command run
-  // then (another file opened, the folder read again, the window closed)
-  // leaves this team no longer on show, and the fill stops.
-  const std::function<bool()> stillShowing = [&] { return alive && showSerial_ == serial; };
-  QApplication::processEvents();
   // The handlers write into the team, so each row reads a copy of its player.
-  for (int r = 0; r < kRows && stillShowing(); ++r)
-    if (!ShowPlayerRow(r, CurrentTeam()->players[static_cast<std::size_t>(r)], stillShowing)) break;
-  if (!alive) return;
-  if (stillShowing()) DrawTeamRating();
+  for (int r = 0; r < kRows; ++r)
+    ShowPlayerRow(r, CurrentTeam()->players[static_cast<std::size_t>(r)], [] { return true; });
+  DrawTeamRating();
   gridFilling_ = false;
-  if (!stillShowing()) {
-    // Whatever the command put on show has been shown in full by now.
-    cmbTeams->setEnabled(true);
-    return;
-  }
 
   if (const drib::TeamRecord* shown = CurrentTeam()) kits_->ShowKits(*shown);
   ShowLogo();
