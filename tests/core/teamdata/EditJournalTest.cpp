@@ -10,21 +10,19 @@
 namespace drib {
 namespace {
 
+// A file with a first byte and a trailer after its records, as team files
+// on disk have.
 TeamFile RandomFile(std::uint32_t seed, std::size_t teams = 3) {
   std::mt19937 random(seed);
   Bytes bytes(TeamFile::RecordOffset(teams));
   for (auto& b : bytes) b = static_cast<std::uint8_t>(random());
   bytes[TeamFile::kCountOffset] = static_cast<std::uint8_t>(teams);
+  for (std::uint8_t b : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}) bytes.push_back(b);
   return DecodeTeamFile(bytes);
 }
 
-// The file on disk: a first byte and a trailer the records leave alone.
-Bytes DiskBytes(const TeamFile& file) {
-  Bytes disk{0x7E};
-  EncodeTeamFile(file, disk);
-  for (std::uint8_t b : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}) disk.push_back(b);
-  return disk;
-}
+// The file on disk: the file as it is saved.
+Bytes DiskBytes(const TeamFile& file) { return TeamFileImage(file); }
 
 // An edit history of a file with its journal kept as the editor keeps it:
 // after each change, the records it asks for, appended or as a new journal.
