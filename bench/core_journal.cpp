@@ -1,6 +1,7 @@
 // The recovery journal after a keystroke: the history's step, the records
-// that bring the journal up to date and their write, flushed to the disk
-// (fdatasync) before the keystroke's handler returns.
+// that bring the journal up to date and their write, which the keystroke's
+// handler waits for; and the same up to the records on the disk (fdatasync),
+// which the journal's own thread does meanwhile.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -16,7 +17,7 @@ namespace {
 // step each time, as it does while a user types. The journal lies in the
 // folder the benchmark runs in (the disk of the user's own folder when run
 // from there), not in a temporary folder that may be held in memory.
-void BM_JournalStepAfterKeystroke(benchmark::State& state) {
+void TypeKeystrokes(benchmark::State& state, bool waitForTheDisk) {
   const drib::Bytes disk = drib::demo::MakeTeamFileBytes(8, 20, 1);
   drib::TeamFile file = drib::DecodeTeamFile(disk);
   drib::EditHistory history;
@@ -38,12 +39,20 @@ void BM_JournalStepAfterKeystroke(benchmark::State& state) {
     const drib::Bytes records =
         keeper.RecordsFor(history, file, "/data/TEAM.008", disk, 1765600000, journal.Started(), restarted);
     written += records.size();
-    const auto error = restarted ? journal.Start(records) : journal.Append(records);
+    auto error = restarted ? journal.Start(records) : journal.Append(records);
+    if (!error && waitForTheDisk) error = journal.WaitFlushed();
     if (error) state.SkipWithError(error->reason.c_str());
   }
   state.counters["bytes_per_step"] = static_cast<double>(written) / static_cast<double>(state.iterations());
   journal.Remove();
 }
+
+// What the keystroke's handler waits for.
+void BM_JournalStepAfterKeystroke(benchmark::State& state) { TypeKeystrokes(state, false); }
 BENCHMARK(BM_JournalStepAfterKeystroke)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+// Up to the step on the disk: how much a power cut can take.
+void BM_JournalStepOnTheDisk(benchmark::State& state) { TypeKeystrokes(state, true); }
+BENCHMARK(BM_JournalStepOnTheDisk)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <limits>
 #include <system_error>
+#include <utility>
 
 #include "common/FileIO.h"
 #include "teamdata/TeamFile.h"
@@ -268,38 +269,89 @@ Bytes JournalKeeper::RecordsFor(const EditHistory& history, const TeamFile& file
 }
 
 JournalFile::~JournalFile() {
-  if (file_) std::fclose(file_);
+  // A journal left for the next start (the editor closed at the system's
+  // request) is on the disk before the editor ends.
+  if (file_) WaitFlushed();
+  {
+    std::unique_lock lock(mutex_);
+    CloseWhenIdle(lock);
+    ending_ = true;
+  }
+  work_.notify_all();
+  if (flusher_.joinable()) flusher_.join();
 }
 
 std::optional<IoError> JournalFile::Start(const Bytes& start) {
-  if (file_) std::fclose(file_);
-  file_ = OpenFile(path_, "wb");
-  if (!file_) return IoError{path_.string(), std::generic_category().message(errno)};
-  return WriteAndFlush(start);
+  {
+    std::unique_lock lock(mutex_);
+    CloseWhenIdle(lock);
+    file_ = OpenFile(path_, "wb");
+    if (!file_) return IoError{path_.string(), std::generic_category().message(errno)};
+  }
+  return Write(start);
 }
 
 std::optional<IoError> JournalFile::Append(const Bytes& records) {
   if (!file_) return IoError{path_.string(), "The journal was not started."};
-  return WriteAndFlush(records);
+  return Write(records);
 }
 
-std::optional<IoError> JournalFile::WriteAndFlush(const Bytes& bytes) {
-  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file_) == bytes.size() && std::fflush(file_) == 0;
+std::optional<IoError> JournalFile::Write(const Bytes& bytes) {
+  if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size() || std::fflush(file_) != 0)
+    return IoError{path_.string(), std::generic_category().message(errno)};
+  {
+    std::lock_guard lock(mutex_);
+    ++writes_;
+    if (!flusher_.joinable()) flusher_ = std::thread(&JournalFile::FlushBehind, this);
+  }
+  work_.notify_one();
+  std::lock_guard lock(mutex_);
+  return std::exchange(flushError_, std::nullopt);
+}
+
+std::optional<IoError> JournalFile::WaitFlushed() {
+  std::unique_lock lock(mutex_);
+  const std::uint64_t written = writes_;
+  done_.wait(lock, [&] { return flushedWrites_ >= written || !file_; });
+  return std::exchange(flushError_, std::nullopt);
+}
+
+void JournalFile::CloseWhenIdle(std::unique_lock<std::mutex>& lock) {
+  done_.wait(lock, [this] { return !flushing_; });
+  if (file_) std::fclose(file_);
+  file_ = nullptr;
+  flushedWrites_ = writes_;  // nothing of a closed journal is left to flush
+}
+
+void JournalFile::FlushBehind() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    work_.wait(lock, [this] { return ending_ || (file_ && flushedWrites_ < writes_); });
+    if (ending_) return;
+    const std::uint64_t upTo = writes_;
+    const int descriptor = fileno(file_);
+    flushing_ = true;
+    lock.unlock();
 #ifdef _WIN32
-  const bool flushed = written && _commit(_fileno(file_)) == 0;
+    const bool flushed = _commit(descriptor) == 0;
 #else
-  const bool flushed = written && fdatasync(fileno(file_)) == 0;
+    const bool flushed = fdatasync(descriptor) == 0;
 #endif
-  if (flushed) return std::nullopt;
-  return IoError{path_.string(), std::generic_category().message(errno)};
+    const int error = errno;
+    lock.lock();
+    flushing_ = false;
+    flushedWrites_ = std::max(flushedWrites_, upTo);
+    if (!flushed) flushError_ = IoError{path_.string(), std::generic_category().message(error)};
+    done_.notify_all();
+  }
 }
 
 void JournalFile::Remove() {
+  std::unique_lock lock(mutex_);
   // A journal this run did not start (one left by another run, which is
   // still to be recovered) is not this run's to remove.
   if (!file_) return;
-  std::fclose(file_);
-  file_ = nullptr;
+  CloseWhenIdle(lock);
   std::error_code ignored;
   std::filesystem::remove(path_, ignored);
 }

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <condition_variable>
 #include <cstdio>
 #include <filesystem>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "common/Bytes.h"
@@ -88,9 +91,12 @@ class JournalKeeper {
 };
 
 // The journal file of one run of the editor. The first step creates it with
-// its start; every step after is appended; each write reaches the disk before
-// it returns. Errors are kept, not thrown: a journal that cannot be written
-// leaves the editing as it is.
+// its start; every step after is appended. Each write reaches the system
+// before it returns, so that a crash or kill of the editor loses nothing;
+// the flush to the disk itself, which costs a disk's write latency, follows
+// on a thread of its own, so that typing never waits for the disk: a power
+// cut loses at most the steps of that latency. Errors are kept, not thrown: a
+// journal that cannot be written leaves the editing as it is.
 class JournalFile {
  public:
   explicit JournalFile(std::filesystem::path path) : path_(std::move(path)) {}
@@ -102,16 +108,33 @@ class JournalFile {
   std::optional<IoError> Start(const Bytes& start);
   // Appends records to the journal started last.
   std::optional<IoError> Append(const Bytes& records);
+  // Waits until everything written so far is on the disk; the flush's error,
+  // if it failed.
+  std::optional<IoError> WaitFlushed();
   // No unsaved edits left: the journal this run started goes.
   void Remove();
   bool Started() const { return file_ != nullptr; }
   const std::filesystem::path& path() const { return path_; }
 
  private:
-  std::optional<IoError> WriteAndFlush(const Bytes& bytes);
+  std::optional<IoError> Write(const Bytes& bytes);
+  // Closes the journal once no flush uses it. With the lock held.
+  void CloseWhenIdle(std::unique_lock<std::mutex>& lock);
+  void FlushBehind();
 
   std::filesystem::path path_;
   std::FILE* file_ = nullptr;
+
+  // The flushing thread, started with the first write, and what it shares.
+  std::thread flusher_;
+  std::mutex mutex_;
+  std::condition_variable work_;  // something to flush, or the end
+  std::condition_variable done_;  // a flush ended
+  std::uint64_t writes_ = 0;      // writes made so far
+  std::uint64_t flushedWrites_ = 0;
+  bool flushing_ = false;
+  bool ending_ = false;
+  std::optional<IoError> flushError_;
 };
 
 }  // namespace drib

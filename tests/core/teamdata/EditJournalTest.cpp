@@ -256,6 +256,33 @@ TEST(JournalFile, StartAppendAndRemove) {
   EXPECT_TRUE(file.Append({1}));
 }
 
+// The flush to the disk runs behind the writes: each write is in the file at
+// once, a new start or a removal in the middle of a flush waits for it, and
+// once flushed the journal holds exactly the last start and what followed.
+TEST(JournalFile, WritesAtOnceAndFlushesBehind) {
+  testing::TempDir folder;
+  const Bytes whole = SampleJournal();
+  {
+    JournalFile file(folder / "recovery.journal");
+    Bytes expected;
+    for (int round = 0; round < 4; ++round) {
+      if (round == 2) file.Remove();
+      ASSERT_FALSE(file.Start(Bytes(whole.begin(), whole.begin() + 20)));
+      expected.assign(whole.begin(), whole.begin() + 20);
+      for (int i = 0; i < 50; ++i) {
+        const Bytes record{static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(round)};
+        ASSERT_FALSE(file.Append(record));
+        expected.insert(expected.end(), record.begin(), record.end());
+        EXPECT_EQ(testing::ReadBytes(folder / "recovery.journal").size(), expected.size());
+      }
+    }
+    EXPECT_FALSE(file.WaitFlushed());
+    EXPECT_EQ(testing::ReadBytes(folder / "recovery.journal"), expected);
+  }
+  // Ended with its journal in place, as at the system's request: it stays.
+  EXPECT_TRUE(std::filesystem::exists(folder / "recovery.journal"));
+}
+
 TEST(JournalFile, AJournalLeftByAnotherRunIsNotRemoved) {
   testing::TempDir folder;
   testing::WriteBytes(folder / "recovery.journal", SampleJournal());
