@@ -59,7 +59,7 @@ Widget* Bold(Widget* widget) {
 KitPanel::KitPanel(QWidget* client, EditableTeam editableTeam, TeamEdits* edits)
     : QObject(client), editableTeam_(std::move(editableTeam)), edits_(edits) {
   setObjectName("kitPanel");
-  auto* frame = Named(new QGroupBox("KITS", client), "fraKits", kFrameGeometry);
+  auto* frame = fraKits = Named(new QGroupBox("KITS", client), "fraKits", kFrameGeometry);
   struct KitRow {
     QLabel*& picture;
     QLineEdit*& style;
@@ -111,6 +111,17 @@ KitPanel::KitPanel(QWidget* client, EditableTeam editableTeam, TeamEdits* edits)
   connect(cmdCA, &QPushButton::clicked, this, [this] { StepStyle(Kit::Away); });
   connect(cmdKH, &QPushButton::clicked, this, [this] { TogglePalette(Kit::Home); });
   connect(cmdKA, &QPushButton::clicked, this, [this] { TogglePalette(Kit::Away); });
+}
+
+void KitPanel::ShowNoKits() {
+  for (QLineEdit* style : {txtSH, txtSA}) style->clear();
+  for (QLabel* picture : {picHome, picAway}) picture->clear();
+  frmColors->hide();
+}
+
+void KitPanel::SetEnabled(bool enabled) {
+  fraKits->setEnabled(enabled);
+  frmColors->setEnabled(enabled);
 }
 
 void KitPanel::RaisePalette() { frmColors->raise(); }

@@ -33,6 +33,9 @@ class KitPanel : public QObject {
   void PaintPalette();
   // Shows the style numbers of a newly shown team and draws both kits.
   void ShowKits(const drib::TeamRecord& team);
+  // No team on show: no style numbers, empty kits, the palette closed.
+  void ShowNoKits();
+  void SetEnabled(bool enabled);
   // Keeps the palette above every control built after it.
   void RaisePalette();
 
@@ -58,6 +61,7 @@ class KitPanel : public QObject {
   QPushButton* cmdCA = nullptr;
   QPushButton* cmdKH = nullptr;
   QPushButton* cmdKA = nullptr;
+  QGroupBox* fraKits = nullptr;
   QFrame* frmColors = nullptr;
   std::array<ClickableLabel*, 10> picH{};
 };

@@ -53,6 +53,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
   FillLists();
   ConnectHandlers();
   AttachTeamIndex(this, cmdLoadIndex);
+  ShowNoTeamFile();
   AttachExchangeCommands(this, {mnuExportT, mnuImportT, mnuextractL, mnuImport, mnuHTML, mnuAddTEam, mnuCopyPLR,
                                 mnuPastePLR, mnuPLRMemory});
 }

@@ -120,7 +120,11 @@ class frmMain : public QMainWindow {
   void ShowLogo();
   void DrawFace(int r);
   void ClearTeamFile();
-  void EnableAfterOpening(bool byCountry);
+  // Blanks the team display and disables what needs an open file
+  // (frmMainNoTeam.cpp).
+  void ShowNoTeamFile();
+  // Enables the file's commands and the team's controls while a file is open.
+  void ShowFileCommands();
 
 
   void ShowFileError(const QString& what, const QString& path, const QString& reason);
@@ -136,6 +140,7 @@ class frmMain : public QMainWindow {
   bool MayOverwriteOnDisk();
   void RememberDiskFile();
   void ShowRestored(const drib::EditStep& step);
+  void ShowRestoredTeam(const drib::EditStep& step);
   void RefreshRow(int r);
   void SelectShownCountry();
 

@@ -33,6 +33,7 @@ void frmMain::ClearTeamFile() {
   shownCountry_ = -1;
   diskFile_ = {};
   edits_->Opened(QString());
+  ShowNoTeamFile();
 }
 
 // Closing the dialog without OK changes nothing once a data folder is set;
@@ -45,15 +46,16 @@ void frmMain::OpenDataFolder() {
   ReadDataFolder();
 }
 
+// Reading the folder closes the open file, also the one Load Team File opened
+// while no data folder is set: the window never shows a file it would not save.
 void frmMain::ReadDataFolder() {
-  teamFileLoaded_ = false;
+  {
+    const QSignalBlocker countries(cmbNTEAMS), teams(cmbTeams);
+    cmbNTEAMS->clear();
+    cmbTeams->clear();
+  }
+  ClearTeamFile();
   if (!dataFolderPath.isEmpty()) {
-    {
-      const QSignalBlocker countries(cmbNTEAMS), teams(cmbTeams);
-      cmbNTEAMS->clear();
-      cmbTeams->clear();
-    }
-    ClearTeamFile();
     if (dataFolderPath == "\\" || dataFolderPath == "/") {
       QMessageBox::information(this, AppInfo::kTitle, "Please set the DRIB data folder!!");
     } else if (const auto unreadable = drib::CheckFolderReadable(ToPath(dataFolderPath))) {
@@ -89,10 +91,7 @@ void frmMain::OpenCountryFile(int index) {
   LoadTeamFile(path, true);
   // A packed file leaves the file before it open.
   if (sourcePath_ == path) shownCountry_ = index;
-  for (QWidget* button : {static_cast<QWidget*>(cmdLoadIndex), static_cast<QWidget*>(cmdSave)})
-    button->setEnabled(true);
-  mnuSave->setEnabled(true);
-  mnuImport->setEnabled(true);
+  ShowFileCommands();
   cmbNTEAMS->setEnabled(true);
   cmbNTEAMS->setFocus();
 }
@@ -109,8 +108,7 @@ void frmMain::OpenTeamFileByPath() {
   const QString path = OpenFileDialog(this, "TEAM Files(TEAM.*)", "TEAM.*", "Open File");
   if (path.isEmpty()) return;
   LoadTeamFile(path, false);
-  cmdSave->setEnabled(true);
-  cmdLoadIndex->setEnabled(true);
+  ShowFileCommands();
 }
 
 void frmMain::LoadTeamFile(const QString& fullPath, bool byCountry) {

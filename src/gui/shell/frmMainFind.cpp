@@ -58,8 +58,7 @@ void frmMain::ShowFoundTeam(const QString& fileName, int team, int player) {
       cmbNTEAMS->setCurrentIndex(-1);
     }
     LoadTeamFile(path, false);
-    cmdSave->setEnabled(true);
-    cmdLoadIndex->setEnabled(true);
+    ShowFileCommands();
   }
   // The file may have changed or been packed since the search read it.
   if (QFileInfo(sourcePath_).fileName().compare(fileName, Qt::CaseInsensitive) != 0 || team < 0 ||

@@ -80,7 +80,15 @@ void frmMain::SelectShownCountry() {
 // After an undo or a redo: the team list with the names as they are now, and
 // the step's team on show. A step within one player of the team on show
 // redraws that row alone.
+// The focus stays where it was: showing a team puts it into the team list,
+// where the next letter typed would show another team.
 void frmMain::ShowRestored(const drib::EditStep& step) {
+  const QPointer<QWidget> focused = QApplication::focusWidget();
+  ShowRestoredTeam(step);
+  if (focused && focused->isEnabled() && focused->isVisible()) focused->setFocus();
+}
+
+void frmMain::ShowRestoredTeam(const drib::EditStep& step) {
   const bool listed = cmbTeams->currentIndex() == currentTeamIndex_;
   ListTeamNames(true);
   const auto player = step.OnlyPlayer();
