@@ -3,6 +3,7 @@
 #include <QObject>
 #include <array>
 #include <functional>
+#include <vector>
 
 #include "teamdata/TeamRecord.h"
 
@@ -36,8 +37,13 @@ class KitPanel : public QObject {
   // No team on show: no style numbers, empty kits, the palette closed.
   void ShowNoKits();
   void SetEnabled(bool enabled);
+  // The controls Tab reaches, home kit first; the style boxes only show.
+  std::vector<QWidget*> TabStops() const;
   // Keeps the palette above every control built after it.
   void RaisePalette();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   using Kit = drib::TeamRecord::Kit;
