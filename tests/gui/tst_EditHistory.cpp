@@ -278,7 +278,6 @@ class TestEditHistory : public QObject, MainWindowFixture {
   void statusBarAndTeamListAfterASave() {
     TypeOver(Box("txtTeam"), "RENAMED");
     QCOMPARE(List("cmbTeams")->currentIndex(), 0);
-    QVERIFY(List("cmbTeams")->itemText(0) != "RENAMED");
     Save();
     QVERIFY2(Status().startsWith("Saved TEAM.008 at "), qPrintable(Status()));
     QCOMPARE(List("cmbTeams")->itemText(0), QString("RENAMED"));
@@ -341,7 +340,7 @@ class TestEditHistory : public QObject, MainWindowFixture {
       Window()->close();
     }
     QCOMPARE(seen.size(), 1);
-    QCOMPARE(seen[0].text, QString("Save changes to TEAM.008?"));
+    QCOMPARE(seen[0].text, QString("Save changes to TEAM.008 (ENGLAND)?"));
     QCOMPARE(seen[0].title, QString("Dribbledesk"));
     QCOMPARE(seen[0].icon, QMessageBox::Question);
     QCOMPARE(ReadFile(England()) == opened, answer != QMessageBox::Save);
@@ -349,7 +348,9 @@ class TestEditHistory : public QObject, MainWindowFixture {
       if (way == "close")
         QVERIFY(!Window()->isVisible());
       else
-        QCOMPARE(Status(), way == "Open" ? QString("Choose a country") : QString());
+        QCOMPARE(Status(), way == "Open"             ? QString("Choose a country")
+                           : way == "Load Team File" ? "Ctrl+O opens " + QDir::toNativeSeparators(DataFile(""))
+                                                     : QString());
       if (way == "another country" || way == "Find Player") QCOMPARE(List("cmbNTEAMS")->currentText(), QString("FRANCE"));
       if (way == "the same country") QCOMPARE(Box("txtCoach")->text(), QString::fromLatin1(Window()->teamFile().teams[0].coachName()));
       return;
@@ -374,7 +375,13 @@ class TestEditHistory : public QObject, MainWindowFixture {
     const QByteArray opened = ReadFile(England());
     EditCoach();
     QList<MessageSeen> seen;
-    AnswerNextMessage(QMessageBox::Discard, &seen);
+    // Discard by its access key, which the question takes without Alt too.
+    AnswerMessageBox([&seen](QMessageBox* box) {
+      Record(box, &seen);
+      QCOMPARE(box->button(QMessageBox::Discard)->text(), QString("&Discard"));
+      QTest::keyClick(box, Qt::Key_D);
+      QTRY_VERIFY(!box->isVisible());  // the button is pressed as a click would
+    });
     if (way == "Open") {
       AnswerDialog([](QDialog* dialog) { QTest::mouseClick(guitest::Find<QPushButton>(dialog, "cmdOK"), Qt::LeftButton); });
       Action("mnuOpen")->trigger();
@@ -442,11 +449,26 @@ class TestEditHistory : public QObject, MainWindowFixture {
     QCOMPARE(Status(), QString("Choose a country"));
     ChooseCountry("FRANCE");
     QCOMPARE(Status(), QString());
-    // Load Team File empties the country list; cancelled, no file is open.
+    // Load Team File empties the country list; cancelled, no file is open,
+    // and Open is the way back to the countries.
     AnswerFileDialog([](QFileDialog* dialog) { dialog->reject(); });
     Action("mnuLoadTfile")->trigger();
     QCOMPARE(List("cmbNTEAMS")->count(), 0);
-    QCOMPARE(Status(), QString());
+    QCOMPARE(Status(), "Ctrl+O opens " + QDir::toNativeSeparators(DataFile("")));
+  }
+
+  // A new name shows in the team list and the caption as it is typed, and
+  // goes back with Undo.
+  void aRenamedTeamIsListedAtOnce() {
+    ChooseTeam(1);
+    const QString before = List("cmbTeams")->currentText();
+    TypeOver(Box("txtTeam"), "ROVERS");
+    QCOMPARE(List("cmbTeams")->itemText(1), QString("ROVERS"));
+    QCOMPARE(List("cmbTeams")->currentIndex(), 1);
+    QCOMPARE(Window()->windowTitle(), QString("Dribbledesk  Current Team : ROVERS"));
+    Undo();
+    QCOMPARE(List("cmbTeams")->itemText(1), before);
+    QCOMPARE(Window()->windowTitle(), "Dribbledesk  Current Team : " + before);
   }
 
   void nothingUnsavedAsksNothing() {

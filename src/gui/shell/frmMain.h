@@ -54,6 +54,9 @@ class frmMain : public QMainWindow {
   void LoadTeamFile(const QString& fullPath, bool byCountry);
   // False when nothing was written (refused, cancelled or failed).
   bool SaveTeamFile();
+  // Writes the open file under a name the user chooses, which then is the
+  // open file; the edit history stays.
+  bool SaveTeamFileAs();
 
   // For the commands and windows that work on the team on show.
   drib::TeamFile& mutableTeamFile() { return teamFile_; }
@@ -74,6 +77,7 @@ class frmMain : public QMainWindow {
   // The team list filled again with the teams' names; the selection is kept,
   // or there is none.
   void ListTeamNames(bool keepSelection);
+  void FollowTeamName();
   // Sets a row's number, name, nationality and position as a user enters them.
   void EnterPlayerRow(int r, const QString& number, const QString& name, int nationality, int position);
   struct ShownRow {
@@ -95,6 +99,7 @@ class frmMain : public QMainWindow {
   void BuildLayout();
   // Grows the window, panels included, with the user's desktop font.
   void FitToUserFont();
+  void SetTabOrder();
   void BuildMenus();
   void BuildToolRow();
   void BuildTeamInfoFrame();
@@ -109,6 +114,12 @@ class frmMain : public QMainWindow {
   void DrawTeamRating();
 
   void OpenDataFolder();
+  // The folder a chosen one stands for: for the installed demo data, the
+  // user's own copy of it, made on first use; empty when that failed
+  // (frmMainDemo.cpp).
+  QString WorkingFolderOf(const QString& chosen);
+  // The folder the file dialogs start in: the data folder.
+  QString DialogStartFolder() const;
   void OpenCountryFile(int index);
   void OpenTeamFileByPath();
   void ChooseExecutable(QString& path, const QString& description, const QString& pattern);
@@ -148,6 +159,7 @@ class frmMain : public QMainWindow {
   void ShowFindPlayer();
   void ShowFoundTeam(const QString& fileName, int team, int player);
   void PlaceBesideMainWindow(QWidget* tool);
+  void KeepOffRow(QWidget* tool, const QWidget* row);
 
   // The open team file and where it came from.
   drib::TeamFile teamFile_;
@@ -170,6 +182,7 @@ class frmMain : public QMainWindow {
   // Menus.
   QAction* mnuOpen = nullptr;
   QAction* mnuSave = nullptr;
+  QAction* mnuSaveAs = nullptr;
   QAction* mnuLoadTfile = nullptr;
   QAction* mnuImport = nullptr;
   QAction* mnuImportT = nullptr;

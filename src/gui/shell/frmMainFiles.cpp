@@ -20,6 +20,19 @@
 #include "teamdata/ReferenceTables.h"
 #include "teamdata/TeamFileIO.h"
 
+namespace {
+// What a folder without team files means and what to do about it.
+QString NoTeamFilesMessage(const QString& dataFolderPath) {
+  const QString what = dataFolderPath.isEmpty()
+                           ? QString("No data folder has been chosen.")
+                           : QString("The folder \"%1\" holds no team files (TEAM.000, TEAM.001, ...).")
+                                 .arg(QDir::toNativeSeparators(dataFolderPath));
+  return "Please set the DATA folder path.\n\n" + what +
+         "\nChoose the game's data folder with File > Open, or choose \"Demo data\" in the drive list there to try "
+         "the editor on the demo clubs.";
+}
+}  // namespace
+
 void frmMain::ShowFileError(const QString& what, const QString& path, const QString& reason) {
   QMessageBox::critical(this, AppInfo::kTitle, QString("%1 \"%2\".\n%3").arg(what, QDir::toNativeSeparators(path), reason));
 }
@@ -42,7 +55,11 @@ void frmMain::OpenDataFolder() {
   const std::optional<QString> chosen = ChooseDataFolder(this, dataFolderPath);
   if (!chosen && !dataFolderPath.isEmpty()) return;
   if (!MayCloseTeamFile()) return;
-  if (chosen) dataFolderPath = *chosen;
+  if (chosen) {
+    const QString folder = WorkingFolderOf(*chosen);
+    if (folder.isEmpty()) return;
+    dataFolderPath = folder;
+  }
   ReadDataFolder();
 }
 
@@ -79,7 +96,7 @@ void frmMain::ReadDataFolder() {
       }
     }
   }
-  QMessageBox::information(this, AppInfo::kTitle, "Please set the DATA folder path.");
+  QMessageBox::information(this, AppInfo::kTitle, NoTeamFilesMessage(dataFolderPath));
 }
 
 void frmMain::OpenCountryFile(int index) {
@@ -105,7 +122,7 @@ void frmMain::OpenTeamFileByPath() {
     cmbTeams->clear();
   }
   ClearTeamFile();
-  const QString path = OpenFileDialog(this, "TEAM Files(TEAM.*)", "TEAM.*", "Open File");
+  const QString path = OpenFileDialog(this, "TEAM Files(TEAM.*)", "TEAM.*", "Open File", DialogStartFolder());
   if (path.isEmpty()) return;
   LoadTeamFile(path, false);
   ShowFileCommands();
@@ -155,8 +172,36 @@ bool frmMain::SaveTeamFile() {
   return true;
 }
 
+bool frmMain::SaveTeamFileAs() {
+  if (sourcePath_.isEmpty()) return false;
+  const QString path =
+      SaveFileDialog(this, "TEAM Files(TEAM.*)", "TEAM.*", "Save As", QFileInfo(sourcePath_).absolutePath());
+  if (path.isEmpty()) return false;
+  const bool sameFile = QFileInfo(path).absoluteFilePath() == QFileInfo(sourcePath_).absoluteFilePath();
+  if (sameFile) return SaveTeamFile();
+  if (QFileInfo::exists(path) &&
+      QMessageBox::question(this, AppInfo::kTitle,
+                            QString("%1 already exists.\nReplace it?").arg(QDir::toNativeSeparators(path)),
+                            QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+    return false;
+  if (const auto error = drib::WriteTeamFile(ToPath(path), teamFile_)) {
+    ShowFileError("Could not save the team file", path, QString::fromStdString(error->reason));
+    return false;
+  }
+  sourcePath_ = path;
+  // The open file is no longer the chosen country's.
+  shownCountry_ = -1;
+  SelectShownCountry();
+  RememberDiskFile();
+  edits_->SavedAs(QFileInfo(path).fileName());
+  ShowWritten(path);
+  return true;
+}
+
 void frmMain::ChooseExecutable(QString& path, const QString& description, const QString& pattern) {
-  path = OpenFileDialog(this, description, pattern, "Open File");
+  const QString previous = path.isEmpty() ? QString() : QFileInfo(path).absolutePath();
+  path = OpenFileDialog(this, description, pattern, "Open File",
+                        !previous.isEmpty() && QDir(previous).exists() ? previous : DialogStartFolder());
 }
 
 void frmMain::ShowAbout() { ShowAboutBox(this); }

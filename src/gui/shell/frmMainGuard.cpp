@@ -17,6 +17,7 @@
 #include "shell/TeamEdits.h"
 #include "shell/TextConvert.h"
 #include "shell/frmMain.h"
+#include "teamdata/ReferenceTables.h"
 
 void frmMain::BuildStatusBar() {
   QStatusBar* bar = statusBar();
@@ -40,20 +41,38 @@ void frmMain::ShowWritten(const QString& path) {
 }
 
 void frmMain::CreateEditHistory() {
-  // With the countries listed and no file open, the next step is a country.
+  // With the countries listed and no file open, the next step is a country;
+  // with none listed, Open, which reads the data folder set before.
   const auto nextStep = [this] {
-    return cmbNTEAMS && cmbNTEAMS->count() > 0 ? QString("Choose a country") : QString();
+    if (cmbNTEAMS && cmbNTEAMS->count() > 0) return QString("Choose a country");
+    if (dataFolderPath.isEmpty()) return QString("Ctrl+O chooses the data folder");
+    return QString("Ctrl+O opens %1").arg(QDir::toNativeSeparators(dataFolderPath));
   };
   edits_ = new TeamEdits({teamFile_, [this](const drib::EditStep& step) { ShowRestored(step); }, mnuUndo, mnuRedo,
                           lblStatus, nextStep},
                          this);
 }
 
+namespace {
+// The file's name, with its country when the name is a country's: several
+// team files may have unsaved edits in a day's work.
+QString FileAndCountry(const QString& fileName) {
+  const std::string country = drib::CountryOfFileName(fileName.toUpper().toStdString());
+  return country.empty() ? fileName : QString("%1 (%2)").arg(fileName, QString::fromStdString(country));
+}
+}  // namespace
+
 bool frmMain::MayCloseTeamFile() {
   if (!edits_->Unsaved()) return true;
-  const auto answer =
-      QMessageBox::question(this, AppInfo::kTitle, QString("Save changes to %1?").arg(edits_->fileName()),
-                            QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+  QMessageBox box(QMessageBox::Question, AppInfo::kTitle,
+                  QString("Save changes to %1?").arg(FileAndCountry(edits_->fileName())),
+                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+  box.setDefaultButton(QMessageBox::Save);
+  // Access keys, so that the answer can be typed.
+  box.button(QMessageBox::Save)->setText("&Save");
+  box.button(QMessageBox::Discard)->setText("&Discard");
+  box.button(QMessageBox::Cancel)->setText("&Cancel");
+  const int answer = box.exec();
   if (answer == QMessageBox::Discard) return true;
   return answer == QMessageBox::Save && SaveTeamFile();
 }

@@ -43,7 +43,7 @@ void frmMain::ShowNoTeamFile() {
 void frmMain::ShowFileCommands() {
   const bool open = !sourcePath_.isEmpty();
   for (QWidget* button : {static_cast<QWidget*>(cmdLoadIndex), static_cast<QWidget*>(cmdSave)}) button->setEnabled(open);
-  for (QAction* command : {mnuSave, mnuImport}) command->setEnabled(open);
+  for (QAction* command : {mnuSave, mnuSaveAs, mnuImport}) command->setEnabled(open);
   for (QWidget* control : {static_cast<QWidget*>(txtTeam), static_cast<QWidget*>(txtCoach), static_cast<QWidget*>(cmbDiv)})
     control->setEnabled(open);
   // Each row's strip: the row's own disabled boxes stay disabled when it is enabled.
