@@ -11,6 +11,9 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
+#include <algorithm>
 
 #include "editing/KitPanel.h"
 #include "shell/Controls.h"
@@ -355,8 +358,31 @@ void frmMain::SetTabOrder() {
   for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
+// A window grown taller (or wider) than the screen keeps its menu bar and
+// status bar on the screen: its client area scrolls instead.
 void frmMain::FitToUserFont() {
-  ScaleToUserFont(centralWidget());
-  setFixedSize(sizeHint());
-  move(screen()->availableGeometry().center() - rect().center());
+  QWidget* client = centralWidget();
+  ScaleToUserFont(client);
+  const QSize whole = sizeHint();
+  const QRect screenArea = screen()->availableGeometry();
+  // The title bar and the border the window manager adds lie outside the
+  // window; they are not known before it is shown.
+  const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+  constexpr int kBorders = 2 * 4;  // window managers draw borders of up to 4 pixels
+  const QSize room(screenArea.width() - kBorders, screenArea.height() - titleBar - kBorders);
+  if (whole.height() <= room.height() && whole.width() <= room.width()) {
+    setFixedSize(whole);
+  } else {
+    auto* scroller = new QScrollArea(this);
+    scroller->setObjectName("scrClient");
+    scroller->setFrameShape(QFrame::NoFrame);
+    takeCentralWidget();
+    scroller->setWidget(client);
+    setCentralWidget(scroller);
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroller);
+    setFixedSize(std::min(whole.width() + bar, room.width()), std::min(whole.height() + bar, room.height()));
+  }
+  const QPoint centred = screenArea.center() - rect().center();
+  // The frame, title bar included, starts on the screen.
+  move(std::max(centred.x(), screenArea.left()), std::max(centred.y(), screenArea.top()));
 }
