@@ -82,7 +82,10 @@ class TestFirstStart : public QObject {
     QList<MessageSeen> seen;
     AnswerDialog([&](QDialog* dialog) {
       QTRY_COMPARE(ShownFolder(dialog), demo_);
-      SaveScreenIfAsked("first-start-folder-dialog");
+      if (ScreenshotAsked()) {
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        SaveScreenIfAsked("first-start-folder-dialog");
+      }
       ChooseDrive(dialog, QDir::homePath());
       QTRY_COMPARE(ShownFolder(dialog), home_);
       ClickOk(dialog);

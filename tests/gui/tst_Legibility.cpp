@@ -203,7 +203,10 @@ class TestLegibility : public QObject {
     QLineEdit* last = Find<QLineEdit>(window, "txtF_15");
     scroller->ensureWidgetVisible(last);
     QVERIFY(scroller->viewport()->rect().contains(QRect(last->mapTo(scroller->viewport(), QPoint()), last->size())));
-    SaveScreenIfAsked("main-window-18pt-screen");
+    if (ScreenshotAsked()) {
+      QVERIFY(QTest::qWaitForWindowExposed(window));
+      SaveScreenIfAsked("main-window-18pt-screen");
+    }
     main_.TearDown();
   }
 
