@@ -17,8 +17,6 @@ cd "$(dirname "$0")/.."
 REPO="$PWD"
 
 PACKAGES=(qt6-base-dev qt6-base-dev-tools g++-mingw-w64-x86-64-posix cmake ninja-build dpkg-dev xz-utils perl)
-SUDO=""
-[ "$(id -u)" -ne 0 ] && SUDO="sudo"
 scripts/install-deps.sh "${PACKAGES[@]}"
 
 SOURCE_PACKAGE=$(dpkg-query -W -f='${source:Package}' qt6-base-dev)
@@ -85,33 +83,35 @@ if [ "$TOOLS_PACKAGE_VERSION" != "$SOURCE_VERSION" ]; then
 fi
 
 # Source packages come from the same archive as the installed ones: when the
-# machine lists none, a deb-src entry is derived from each of its deb
-# entries.
+# machine lists none, a deb-src entry is derived from each of its deb entries,
+# into an apt configuration of this script's own in the cache. The machine's
+# apt sources are never changed, and no root rights are needed for it.
+apt_options=()
 has_source() {
-  apt-cache showsrc "$SOURCE_PACKAGE" 2>/dev/null | grep -qx "Version: $SOURCE_VERSION"
+  apt-cache "${apt_options[@]}" showsrc "$SOURCE_PACKAGE" 2>/dev/null | grep -qx "Version: $SOURCE_VERSION"
 }
 if ! has_source; then
-  DEB_SRC=/etc/apt/sources.list.d/dribbledesk-deb-src.sources
-  DEB_SRC_LIST=/etc/apt/sources.list.d/dribbledesk-deb-src.list
-  echo "Adding source entries to $DEB_SRC and $DEB_SRC_LIST" >&2
-  {
-    for sources in /etc/apt/sources.list.d/*.sources; do
-      [ -e "$sources" ] || continue
-      [ "$sources" != "$DEB_SRC" ] || continue
-      # deb822 stanzas: each one of type deb is repeated as deb-src.
-      awk 'BEGIN { RS = ""; ORS = "\n\n" }
-           { n = split($0, lines, "\n"); binary = 0
-             for (i = 1; i <= n; i++)
-               if (lines[i] ~ /^Types:/ && (" " substr(lines[i], 7) " ") ~ /[ \t]deb[ \t]/) {
-                 lines[i] = "Types: deb-src"; binary = 1 }
-             if (binary) { out = lines[1]; for (i = 2; i <= n; i++) out = out "\n" lines[i]; print out } }' "$sources"
-    done
-  } | $SUDO tee "$DEB_SRC" >/dev/null
+  APT_DIR="$CACHE/apt-sources"
+  rm -rf "$APT_DIR"
+  mkdir -p "$APT_DIR/sources.list.d" "$APT_DIR/lists/partial" "$APT_DIR/cache/archives/partial"
+  echo "Listing source packages in a private apt configuration in $APT_DIR (the machine's apt sources stay as they are)" >&2
+  for sources in /etc/apt/sources.list.d/*.sources; do
+    [ -e "$sources" ] || continue
+    # deb822 stanzas: each one of type deb is repeated as deb-src.
+    awk 'BEGIN { RS = ""; ORS = "\n\n" }
+         { n = split($0, lines, "\n"); binary = 0
+           for (i = 1; i <= n; i++)
+             if (lines[i] ~ /^Types:/ && (" " substr(lines[i], 7) " ") ~ /[ \t]deb[ \t]/) {
+               lines[i] = "Types: deb-src"; binary = 1 }
+           if (binary) { out = lines[1]; for (i = 2; i <= n; i++) out = out "\n" lines[i]; print out } }' "$sources"
+  done > "$APT_DIR/sources.list.d/deb-src.sources"
   for list in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
-    [ -e "$list" ] && [ "$list" != "$DEB_SRC_LIST" ] || continue
+    [ -e "$list" ] || continue
     sed -nE 's/^[[:space:]]*deb[[:space:]]/deb-src /p' "$list"
-  done | $SUDO tee "$DEB_SRC_LIST" >/dev/null
-  $SUDO apt-get update -qq
+  done > "$APT_DIR/sources.list"
+  apt_options=(-o "Dir::Etc::SourceList=$APT_DIR/sources.list" -o "Dir::Etc::SourceParts=$APT_DIR/sources.list.d"
+               -o "Dir::State::Lists=$APT_DIR/lists" -o "Dir::Cache=$APT_DIR/cache")
+  apt-get "${apt_options[@]}" update -qq
   has_source || { echo "build-qt-windows: no source of $SOURCE_PACKAGE $SOURCE_VERSION in the archive" >&2; exit 1; }
 fi
 
@@ -119,7 +119,7 @@ WORK="$CACHE/build-qt-$QT_VERSION-$OPTIONS_TAG"
 rm -rf "$WORK" "$PREFIX"
 mkdir -p "$WORK"
 echo "Fetching the source of $SOURCE_PACKAGE $SOURCE_VERSION" >&2
-(cd "$WORK" && apt-get source -qq "$SOURCE_PACKAGE=$SOURCE_VERSION" >&2)
+(cd "$WORK" && apt-get "${apt_options[@]}" source -qq "$SOURCE_PACKAGE=$SOURCE_VERSION" >&2)
 SOURCE_DIR=$(find "$WORK" -mindepth 1 -maxdepth 1 -type d -name "$SOURCE_PACKAGE-*" | head -n1)
 [ -f "$SOURCE_DIR/CMakeLists.txt" ] || { echo "build-qt-windows: no Qt source in $WORK" >&2; exit 1; }
 

@@ -23,6 +23,13 @@ int main(int argc, char** argv) {
   }
 
   QApplication app(argc, argv);
+  // Qt has taken its own options (-platform, -style, ...) out of the arguments.
+  std::vector<std::string> leftOver;
+  for (const QString& argument : app.arguments().mid(1)) leftOver.push_back(argument.toStdString());
+  if (const drib::CommandLineAnswer refusal = drib::AnswerLeftOverArguments(leftOver); refusal.exitNow) {
+    std::fputs(refusal.output.c_str(), stderr);
+    return refusal.exitCode;
+  }
   QGuiApplication::setDesktopFileName(AppInfo::kDesktopId);
   app.setStyle(new EditorStyle);
   if (const QString failure = AppInfo::PrepareProgramFolder(); !failure.isEmpty()) {

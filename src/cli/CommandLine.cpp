@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "text/CodePage.h"
+#include "text/NearestWord.h"
 
 namespace drib::cli {
 namespace {
@@ -150,6 +151,19 @@ std::optional<std::string> CommandLine::UnknownOption(const std::vector<std::str
   return std::nullopt;
 }
 
+// A word where the command should be that names none: the nearest command
+// is suggested, as a typing slip is the likely cause.
+std::optional<std::string> CommandLine::UnknownCommand(const std::vector<std::string>& args) const {
+  if (CommandAt(args)) return std::nullopt;
+  const auto word = std::find_if(args.begin(), args.end(), [](const std::string& w) { return !w.starts_with('-'); });
+  if (word == args.end()) return std::nullopt;
+  std::vector<std::string> names;
+  for (const CLI::App* command : app_->get_subcommands({})) names.push_back(command->get_name());
+  const std::optional<std::string> nearest = NearestWord(*word, names);
+  return "unknown command '" + *word + "'" +
+         (nearest ? "; did you mean '" + *nearest + "'? See" : std::string("; see")) + " dribble --help";
+}
+
 // find takes PATH... TEXT, which the parser reads right only when every
 // option comes before the positional arguments: the words after "find" are
 // put in that order, each option with its values.
@@ -185,6 +199,10 @@ std::vector<std::string> CommandLine::OptionsFirst(const std::vector<std::string
 int CommandLine::Run(int argc, char** argv, Console& console) {
   const std::vector<std::string> args(argv + std::min(argc, 1), argv + argc);
   if (const auto unknown = UnknownOption(args)) {
+    console.Usage(*unknown);
+    return kExitUsage;
+  }
+  if (const auto unknown = UnknownCommand(args)) {
     console.Usage(*unknown);
     return kExitUsage;
   }

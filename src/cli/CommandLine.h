@@ -27,6 +27,7 @@ class CommandLine {
  private:
   std::optional<std::size_t> CommandAt(const std::vector<std::string>& args) const;
   std::optional<std::string> UnknownOption(const std::vector<std::string>& args) const;
+  std::optional<std::string> UnknownCommand(const std::vector<std::string>& args) const;
   std::vector<std::string> OptionsFirst(const std::vector<std::string>& args) const;
 
   std::unique_ptr<CLI::App> app_;

@@ -43,6 +43,24 @@ TEST(Usage, WrongUsageExitsWithTwo) {
   EXPECT_EQ(ReadBytes(dir / "TEAM.008"), ImageOf(PlainTeamFile(8, 1)));
 }
 
+TEST(Usage, AnUnknownCommandIsNamedWithTheNearestOne) {
+  const TempDir dir;
+  const struct {
+    std::vector<std::string> args;
+    std::string message;
+  } cases[] = {
+      {{"lsit", "."}, "dribble: unknown command 'lsit'; did you mean 'list'? See dribble --help"},
+      {{"exprot"}, "dribble: unknown command 'exprot'; did you mean 'export'? See dribble --help"},
+      {{"rename", "TEAM.008"}, "dribble: unknown command 'rename'; see dribble --help"},
+  };
+  for (const auto& c : cases) {
+    const ProgramRun run = RunDribble(dir.path(), c.args);
+    EXPECT_EQ(run.status, 2) << c.args[0];
+    EXPECT_EQ(run.err.substr(0, run.err.find('\n')), c.message);
+    EXPECT_TRUE(run.out.empty());
+  }
+}
+
 TEST(Usage, FileErrorsNameTheFileAndTheReason) {
   const TempDir dir;
   WriteBytes(dir / "TEAM.046", {'R', 'N', 'C', 1, 0, 0});

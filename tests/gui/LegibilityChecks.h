@@ -63,7 +63,11 @@ inline void CheckLabel(const QLabel* label, QStringList* cuts) {
     needed = QSize(qCeil(document.idealWidth()), qCeil(document.size().height()));
   } else {
     const int wrap = label->wordWrap() ? Qt::TextWordWrap : 0;
-    needed = label->fontMetrics().boundingRect(room, static_cast<int>(label->alignment()) | wrap, label->text()).size();
+    // A label with a buddy shows its access key underlined, without the '&'.
+    const int mnemonic = label->buddy() ? Qt::TextShowMnemonic : 0;
+    needed = label->fontMetrics()
+                 .boundingRect(room, static_cast<int>(label->alignment()) | wrap | mnemonic, label->text())
+                 .size();
   }
   CheckRoom(label, label->text(), needed, room.size(), cuts);
 }

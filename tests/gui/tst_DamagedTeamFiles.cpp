@@ -235,7 +235,8 @@ class TestDamagedTeamFiles : public QObject, MainWindowFixture {
     QCOMPARE(seen.size(), messages.size());
     QCOMPARE(seen[0].icon, QMessageBox::Critical);
     QCOMPARE(seen[0].text, messages[0].arg(Native(path), SystemReason(EACCES)));
-    for (int i = 1; i < messages.size(); ++i) QCOMPARE(seen[i].text, messages[i]);
+    // The first paragraph; a folder without team files is explained after it.
+    for (int i = 1; i < messages.size(); ++i) QCOMPARE(seen[i].text.section("\n\n", 0, 0), messages[i]);
     QCOMPARE(List("cmbTeams")->count(), 0);
     QVERIFY(!Window()->teamFileLoaded());
   }

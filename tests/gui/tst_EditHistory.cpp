@@ -278,7 +278,6 @@ class TestEditHistory : public QObject, MainWindowFixture {
   void statusBarAndTeamListAfterASave() {
     TypeOver(Box("txtTeam"), "RENAMED");
     QCOMPARE(List("cmbTeams")->currentIndex(), 0);
-    QVERIFY(List("cmbTeams")->itemText(0) != "RENAMED");
     Save();
     QVERIFY2(Status().startsWith("Saved TEAM.008 at "), qPrintable(Status()));
     QCOMPARE(List("cmbTeams")->itemText(0), QString("RENAMED"));
@@ -341,7 +340,7 @@ class TestEditHistory : public QObject, MainWindowFixture {
       Window()->close();
     }
     QCOMPARE(seen.size(), 1);
-    QCOMPARE(seen[0].text, QString("Save changes to TEAM.008?"));
+    QCOMPARE(seen[0].text, QString("Save changes to TEAM.008 (ENGLAND)?"));
     QCOMPARE(seen[0].title, QString("Dribbledesk"));
     QCOMPARE(seen[0].icon, QMessageBox::Question);
     QCOMPARE(ReadFile(England()) == opened, answer != QMessageBox::Save);
@@ -349,7 +348,9 @@ class TestEditHistory : public QObject, MainWindowFixture {
       if (way == "close")
         QVERIFY(!Window()->isVisible());
       else
-        QCOMPARE(Status(), way == "Open" ? QString("Choose a country") : QString());
+        QCOMPARE(Status(), way == "Open"             ? QString("Choose a country")
+                           : way == "Load Team File" ? "Ctrl+O opens " + QDir::toNativeSeparators(DataFile(""))
+                                                     : QString());
       if (way == "another country" || way == "Find Player") QCOMPARE(List("cmbNTEAMS")->currentText(), QString("FRANCE"));
       if (way == "the same country") QCOMPARE(Box("txtCoach")->text(), QString::fromLatin1(Window()->teamFile().teams[0].coachName()));
       return;
@@ -361,6 +362,85 @@ class TestEditHistory : public QObject, MainWindowFixture {
     QVERIFY(Window()->isVisible());
   }
 
+  // After Discard the window shows nothing of the discarded team and takes no
+  // typing for it; Save and TACTICS are off until a file is open again.
+  void aDiscardedTeamLeavesNothingOnShow_data() {
+    QTest::addColumn<QString>("way");
+    QTest::newRow("Open") << "Open";
+    QTest::newRow("Load Team File, cancelled") << "cancelled";
+    QTest::newRow("Load Team File, unreadable") << "unreadable";
+  }
+  void aDiscardedTeamLeavesNothingOnShow() {
+    QFETCH(QString, way);
+    const QByteArray opened = ReadFile(England());
+    EditCoach();
+    QList<MessageSeen> seen;
+    // Discard by its access key, which the question takes without Alt too.
+    AnswerMessageBox([&seen](QMessageBox* box) {
+      Record(box, &seen);
+      QCOMPARE(box->button(QMessageBox::Discard)->text(), QString("&Discard"));
+      QTest::keyClick(box, Qt::Key_D);
+      QTRY_VERIFY(!box->isVisible());  // the button is pressed as a click would
+    });
+    if (way == "Open") {
+      AnswerDialog([](QDialog* dialog) { QTest::mouseClick(guitest::Find<QPushButton>(dialog, "cmdOK"), Qt::LeftButton); });
+      Action("mnuOpen")->trigger();
+    } else {
+      if (way == "cancelled")
+        AnswerFileDialog([](QFileDialog* dialog) { dialog->reject(); });
+      else
+        ChooseFileInDialog(ProgramFolder() + "/TEAM.999");
+      if (way == "unreadable") AnswerNextMessage(QMessageBox::Ok, &seen);
+      Action("mnuLoadTfile")->trigger();
+    }
+    QCOMPARE(seen.size(), way == "unreadable" ? 2 : 1);
+    QCOMPARE(Window()->windowTitle(), QString("Dribbledesk"));
+    for (const char* name : {"txtTeam", "txtCoach", "txtPlayer_0", "txtV_6", "txtUefa"}) {
+      QCOMPARE(Box(name)->text(), QString());
+      if (QString(name) != "txtUefa") QVERIFY2(!Box(name)->isEnabled(), name);
+    }
+    QCOMPARE(List("cmbTeams")->count(), 0);
+    QVERIFY(!Action("mnuSave")->isEnabled());
+    QVERIFY(!Find<QPushButton>(Window(), "cmdSave")->isEnabled());
+    QVERIFY(!Find<QPushButton>(Window(), "cmdLoadIndex")->isEnabled());
+    QTest::keyClick(Window(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(ReadFile(England()), opened);
+    if (way != "Open") return;
+    // A country chosen again shows its team and takes edits.
+    ChooseCountry("ENGLAND");
+    QVERIFY(Box("txtCoach")->isEnabled());
+    QVERIFY(Action("mnuSave")->isEnabled());
+    QCOMPARE(Box("txtTeam")->text(), QString::fromLatin1(Window()->teamFile().teams[0].teamName()));
+  }
+
+  // Undo and redo leave the focus in the box the user typed in, so that the
+  // next letter goes there and not into the team list.
+  void undoAndRedoKeepTheFocus_data() {
+    QTest::addColumn<QString>("box");
+    QTest::newRow("Coach") << "txtCoach";
+    QTest::newRow("Team") << "txtTeam";
+    QTest::newRow("a skill") << "txtV_6";
+  }
+  void undoAndRedoKeepTheFocus() {
+    QFETCH(QString, box);
+    ChooseTeam(1);
+    const QString team = List("cmbTeams")->currentText();
+    QLineEdit* typed = Box(box);
+    QTest::mouseClick(typed, Qt::LeftButton);
+    QTest::keyClick(typed, Qt::Key_End);
+    QTest::keyClicks(typed, box == "txtV_6" ? "1" : "X");
+    QTest::keyClick(typed, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(QApplication::focusWidget(), typed);
+    QTest::keyClick(typed, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(QApplication::focusWidget(), typed);
+    QTest::keyClick(typed, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), "V");
+    QCOMPARE(Window()->currentTeamIndex(), 1);
+    QCOMPARE(List("cmbTeams")->currentIndex(), 1);
+    QVERIFY2(typed->text().endsWith('V') || box == "txtV_6", qPrintable(typed->text()));
+    if (box != "txtTeam") QCOMPARE(List("cmbTeams")->currentText(), team);
+  }
+
   // While no file is open and the countries are listed, the status bar says
   // to choose one.
   void theStatusBarSaysToChooseACountry() {
@@ -369,11 +449,26 @@ class TestEditHistory : public QObject, MainWindowFixture {
     QCOMPARE(Status(), QString("Choose a country"));
     ChooseCountry("FRANCE");
     QCOMPARE(Status(), QString());
-    // Load Team File empties the country list; cancelled, no file is open.
+    // Load Team File empties the country list; cancelled, no file is open,
+    // and Open is the way back to the countries.
     AnswerFileDialog([](QFileDialog* dialog) { dialog->reject(); });
     Action("mnuLoadTfile")->trigger();
     QCOMPARE(List("cmbNTEAMS")->count(), 0);
-    QCOMPARE(Status(), QString());
+    QCOMPARE(Status(), "Ctrl+O opens " + QDir::toNativeSeparators(DataFile("")));
+  }
+
+  // A new name shows in the team list and the caption as it is typed, and
+  // goes back with Undo.
+  void aRenamedTeamIsListedAtOnce() {
+    ChooseTeam(1);
+    const QString before = List("cmbTeams")->currentText();
+    TypeOver(Box("txtTeam"), "ROVERS");
+    QCOMPARE(List("cmbTeams")->itemText(1), QString("ROVERS"));
+    QCOMPARE(List("cmbTeams")->currentIndex(), 1);
+    QCOMPARE(Window()->windowTitle(), QString("Dribbledesk  Current Team : ROVERS"));
+    Undo();
+    QCOMPARE(List("cmbTeams")->itemText(1), before);
+    QCOMPARE(Window()->windowTitle(), "Dribbledesk  Current Team : " + before);
   }
 
   void nothingUnsavedAsksNothing() {

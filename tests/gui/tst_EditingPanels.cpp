@@ -198,13 +198,14 @@ class TestEditingPanels : public QObject {
     }
   }
 
+  // Without a team file the kit controls take no clicks.
   void kitControlsWriteNothingWithoutATeamFile() {
+    for (const char* button : {"cmdCH", "cmdKH", "cmdCA", "cmdKA"})
+      QVERIFY2(!Control<QWidget>(button)->isEnabled(), button);
     Click("cmdCH");
     QCOMPARE(Box("txtSH")->text(), QString());
     Click("cmdKH");
-    QVERIFY(Control<QWidget>("frmColors")->isVisible());
-    List("cmbKH")->setCurrentIndex(0);
-    QTest::mouseClick(Picture("picH_3"), Qt::LeftButton);
+    QVERIFY(!Control<QWidget>("frmColors")->isVisible());
     QVERIFY(Picture("picHome")->pixmap().isNull());
   }
 
@@ -285,7 +286,8 @@ class TestEditingPanels : public QObject {
 
   void gesturesAndButtonsAreExplainedInTooltips() {
     const QString face = Picture("picFace_4")->toolTip();
-    for (const char* gesture : {"Click: next face", "Shift+click: player photo", "Right click: player menu"})
+    for (const char* gesture : {"Click or Space: next face", "Shift+click: player photo",
+                                "Right click, Menu key or Shift+F10: player menu"})
       QVERIFY2(face.contains(gesture), gesture);
     QStringList explained = {"cmbVal_0", "cmbVal_1", "cmbClass_2", "cmbClass_15", "cmdCalc_2", "cmdCalc_15",
                              "cmdCH", "cmdCA", "cmdKH", "cmdKA"};
@@ -441,7 +443,9 @@ class TestEditingPanels : public QObject {
     QTimer::singleShot(0, window_.get(), [this] { window_->ReadDataFolder(); });
     Click("cmdCalc_6");
     QVERIFY(!window_->teamFileLoaded());
-    QCOMPARE(Box("txtP_6")->text(), shown);
+    // The closed file's team is no longer on show, and the calculator wrote nothing there.
+    QVERIFY(!shown.isEmpty());
+    QCOMPARE(Box("txtP_6")->text(), QString());
   }
 
   void theCalculatorSurvivesTheWindowClosingMeanwhile() {

@@ -13,7 +13,7 @@
 #include "shell/FileDialogs.h"
 
 namespace {
-using DialogFunction = QString (*)(QWidget*, const QString&, const QString&, const QString&);
+using DialogFunction = QString (*)(QWidget*, const QString&, const QString&, const QString&, const QString&);
 
 void WriteFile(const QString& path, const QByteArray& bytes = "x") {
   QFile file(path);
@@ -102,7 +102,32 @@ class TestFileDialogs : public QObject {
       QTRY_COMPARE(ListedNames(dialog), listed);
       dialog->reject();
     });
-    showDialog(nullptr, description, pattern, title);
+    showDialog(nullptr, description, pattern, title, QString());
+  }
+
+  // A caller's start folder (the data folder) while it exists, else the
+  // program folder.
+  void startInTheCallersFolderWhileItExists_data() {
+    QTest::addColumn<DialogFunction>("showDialog");
+    QTest::addColumn<bool>("exists");
+    QTest::newRow("open, existing") << DialogFunction(OpenFileDialog) << true;
+    QTest::newRow("open, gone") << DialogFunction(OpenFileDialog) << false;
+    QTest::newRow("save, existing") << DialogFunction(SaveFileDialog) << true;
+  }
+  void startInTheCallersFolderWhileItExists() {
+    QFETCH(DialogFunction, showDialog);
+    QFETCH(bool, exists);
+    QTemporaryDir program, data;
+    AppInfo::SetProgramFolder(program.path());
+    const QString start = exists ? data.path() : data.filePath("gone");
+    guitest::AnswerDialog([&](QDialog* modal) {
+      auto* dialog = qobject_cast<QFileDialog*>(modal);
+      QVERIFY(dialog);
+      QCOMPARE(dialog->directory().absolutePath(), QDir(exists ? data.path() : program.path()).absolutePath());
+      dialog->reject();
+    });
+    QCOMPARE(showDialog(nullptr, "TEAM Files(TEAM.*)", "TEAM.*", "Open File", QDir::toNativeSeparators(start)), QString());
+    AppInfo::SetProgramFolder(programFolder_.path());
   }
 
   void returnTypedPathOrEmptyOnCancel_data() {
@@ -134,7 +159,7 @@ class TestFileDialogs : public QObject {
       }
       QVERIFY(!dialog->isVisible());
     });
-    const QString chosen = showDialog(nullptr, "TEAM Files(*.TEAM)", "*", "Open File");
+    const QString chosen = showDialog(nullptr, "TEAM Files(*.TEAM)", "*", "Open File", QString());
 
     QCOMPARE(chosen, typed.isEmpty() ? QString() : QDir::toNativeSeparators(folder.filePath(typed)));
   }

@@ -215,24 +215,28 @@ class TestGridEditor : public GridWindowTest {
     QCOMPARE(Find<QLabel>(window_.get(), "picStar_0")->pixmap().toImage(), StarRowImage(9));
   }
 
+  // Without an open file the team's controls take no typing, at start and
+  // after the folder is read again, and show nothing of the file closed.
   void nothingIsWrittenWhileNoFileIsOpen() {
     OpenWindow();
-    TypeOver(Skill(1, 5), "20");
-    QCOMPARE(Skill(1, 5)->text(), QString("20"));  // no check without a team file
-    TypeOver(Box("txtNum_5"), "x");
-    QCOMPARE(Box("txtNum_5")->text(), QString("1"));  // the shirt number's check runs always
-    TypeOver(Box("txtPlayer_5"), "ab");
-    QCOMPARE(Box("txtPlayer_5")->text(), QString("AB"));
-    PickInList(List("cmbPst_5"), 3);
-    QVERIFY(window_->teamFile().teams.empty());
+    const auto checkClosed = [this] {
+      for (QWidget* control : std::initializer_list<QWidget*>{Skill(1, 5), Box("txtNum_5"), Box("txtPlayer_5"),
+                                                             List("cmbPst_5"), Box("txtTeam"), List("cmbDiv")})
+        QVERIFY2(!control->isEnabled(), qPrintable(control->objectName()));
+      QCOMPARE(Skill(1, 5)->text(), QString());
+      QCOMPARE(Box("txtPlayer_5")->text(), QString());
+      QTest::keyClicks(Box("txtPlayer_5"), "ab");
+      QCOMPARE(Box("txtPlayer_5")->text(), QString());
+    };
+    checkClosed();
 
-    // A file opened and the folder read again: the edits go nowhere.
     OpenCountry("ENGLAND");
+    QVERIFY(Skill(1, 5)->isEnabled());
+    QVERIFY(!Skill(1, 0)->isEnabled());  // the stored skills of rows 0 and 1 stay shut
     const QByteArray before = ReadFile(DataFile("TEAM.008"));
     window_->ReadDataFolder();
     QVERIFY(!window_->teamFileLoaded());
-    TypeOver(Box("txtTeam"), "gone");
-    TypeOver(Skill(2, 3), "5");
+    checkClosed();
     QVERIFY(window_->teamFile().teams.empty());
     Find<QAction>(window_.get(), "mnuSave")->trigger();
     QCOMPARE(ReadFile(DataFile("TEAM.008")), before);

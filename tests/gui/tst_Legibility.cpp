@@ -3,7 +3,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QPointer>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QStatusBar>
 #include <QtTest>
 #include <functional>
 
@@ -177,6 +180,34 @@ class TestLegibility : public QObject {
     });
     for (const QString& cut : cuts) qWarning("%s", qPrintable(cut));
     QVERIFY2(cuts.isEmpty(), "texts are cut off, each named above");
+  }
+
+  // A main window grown past the screen keeps its menu bar and status bar
+  // on the screen and scrolls its client area to the last grid row.
+  void aMainWindowTallerThanTheScreenScrollsItsClientArea() {
+    SetDesktopFont(18.0);
+    main_.SetUp();
+    frmMain* window = main_.Window();
+    const QRect screen = window->screen()->availableGeometry();
+    QVERIFY2(screen.contains(window->frameGeometry()), qPrintable(QString("%1x%2 on %3x%4")
+                                                                    .arg(window->frameGeometry().width())
+                                                                    .arg(window->frameGeometry().height())
+                                                                    .arg(screen.width())
+                                                                    .arg(screen.height())));
+    auto* scroller = Find<QScrollArea>(window, "scrClient");
+    QVERIFY(scroller->widget()->height() > scroller->viewport()->height());
+    for (QWidget* bar : {static_cast<QWidget*>(window->menuBar()), static_cast<QWidget*>(window->statusBar())}) {
+      QVERIFY(bar->isVisible());
+      QVERIFY(window->rect().contains(QRect(bar->mapTo(window, QPoint()), bar->size())));
+    }
+    QLineEdit* last = Find<QLineEdit>(window, "txtF_15");
+    scroller->ensureWidgetVisible(last);
+    QVERIFY(scroller->viewport()->rect().contains(QRect(last->mapTo(scroller->viewport(), QPoint()), last->size())));
+    if (ScreenshotAsked()) {
+      QVERIFY(QTest::qWaitForWindowExposed(window));
+      SaveScreenIfAsked("main-window-18pt-screen");
+    }
+    main_.TearDown();
   }
 
   void everyTextStandsOutOnADarkDesktop() {

@@ -90,7 +90,7 @@ class TestTeamOnShow : public GridWindowTest {
     OpenCountry("ENGLAND");
     PickInList(List("cmbTeams"), 1);
     TypeOver(Box("txtTeam"), "renamed");
-    QVERIFY(!window_->windowTitle().endsWith("RENAMED"));
+    QCOMPARE(window_->windowTitle(), QString("Dribbledesk  Current Team : RENAMED"));  // at once
     PickInList(List("cmbTeams"), 1);
     QCOMPARE(window_->windowTitle(), QString("Dribbledesk  Current Team : RENAMED"));
     QCOMPARE(window_->currentTeamIndex(), 1);
@@ -139,7 +139,9 @@ class TestTeamOnShow : public GridWindowTest {
     QVERIFY(window_->teamFile().teams.empty());
     QCOMPARE(List("cmbTeams")->count(), 0);
     QVERIFY(List("cmbTeams")->isEnabled());
-    TypeOver(Skill(1, 9), "7");  // the grid is no longer filling, and nothing is written
+    // Nothing of the team whose fill was cut short stays on show.
+    QVERIFY(!Skill(1, 9)->isEnabled());
+    QCOMPARE(Skill(1, 9)->text(), QString());
     QVERIFY(window_->teamFile().teams.empty());
   }
 

@@ -164,27 +164,45 @@ class TestFrmDir : public QObject {
     QCOMPARE(ChooseDataFolder(nullptr, AsDataFolderPath(dataFolder_)), std::nullopt);
   }
 
-  // The demo clubs are on offer, last in the drive list, until a data folder is set.
-  void demoDataIsOfferedWhileNoDataFolderIsSet() {
+  // The demo clubs are on offer, last in the drive list, whatever folder is
+  // set; the dialog starts at them until a folder with team files is set.
+  void demoDataIsAlwaysOfferedAndFirstShown_data() {
+    QTest::addColumn<QString>("dataFolderPath");
+    QTest::addColumn<bool>("withTeamFiles");
+    QTest::addColumn<QString>("expectedShown");
+    QTest::newRow("none set") << "" << false << "<demo>";
+    QTest::newRow("a folder without team files") << "<data>" << false << "<demo>";
+    QTest::newRow("a vanished folder") << "<data>/gone" << false << "<demo>";
+    QTest::newRow("a folder with team files") << "<data>" << true << "<data>";
+  }
+  void demoDataIsAlwaysOfferedAndFirstShown() {
+    QFETCH(QString, dataFolderPath);
+    QFETCH(bool, withTeamFiles);
+    QFETCH(QString, expectedShown);
     const QString demo = programFolder_ + "/demo-data";
     QVERIFY(QDir().mkpath(demo));
+    const QString teamFile = dataFolder_ + "/TEAM.008";
+    if (withTeamFiles) {
+      QFile file(teamFile);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    const auto fill = [&](QString path) { return path.replace("<data>", dataFolder_).replace("<demo>", demo); };
+    expectedShown = fill(expectedShown);
     guitest::AnswerDialog([&](QDialog* dialog) {
       auto* drives = guitest::Find<QComboBox>(dialog, "Drive1");
       QCOMPARE(drives->itemData(drives->count() - 1).toString(), demo);
       QCOMPARE(drives->itemText(drives->count() - 1), QString("Demo data"));
       QCOMPARE(drives->itemData(drives->count() - 1, Qt::ToolTipRole).toString(), Native(demo));
+      QTRY_COMPARE(ShownFolder(dialog), expectedShown);
       ChooseDrive(dialog, demo);
       QTRY_COMPARE(ShownFolder(dialog), demo);
       QTest::mouseClick(guitest::Find<QPushButton>(dialog, "cmdOK"), Qt::LeftButton);
     });
-    QCOMPARE(ChooseDataFolder(nullptr, QString()), AsDataFolderPath(demo));
-
-    guitest::AnswerDialog([&](QDialog* dialog) {
-      auto* drives = guitest::Find<QComboBox>(dialog, "Drive1");
-      QCOMPARE(drives->findData(demo), -1);
-      dialog->reject();
-    });
-    QCOMPARE(ChooseDataFolder(nullptr, AsDataFolderPath(dataFolder_)), std::nullopt);
+    const QString oldPath = dataFolderPath.isEmpty() ? QString() : AsDataFolderPath(fill(dataFolderPath));
+    const std::optional<QString> chosen = ChooseDataFolder(nullptr, oldPath);
+    QFile::remove(teamFile);
+    QVERIFY(QDir(demo).removeRecursively());
+    QCOMPARE(chosen, AsDataFolderPath(demo));
   }
 
   void hiddenFoldersAreNotListed() {

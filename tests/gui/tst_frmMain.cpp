@@ -95,8 +95,10 @@ class TestFrmMain : public QObject {
     QCOMPARE(List("cmbClass_2")->count(), 50);
     QCOMPARE(List("cmbDiv")->itemText(4), QString("NON - LEAGUE"));
     QCOMPARE(List("cmbKH")->itemText(3), QString("Shocks"));
-    QVERIFY(!Box("txtP_0")->isEnabled());
-    QVERIFY(Box("txtP_2")->isEnabled());
+    // No team file: the team's boxes take no typing.
+    QVERIFY(!Box("txtP_2")->isEnabled());
+    QVERIFY(!Box("txtCoach")->isEnabled());
+    QCOMPARE(window_->windowTitle(), QString("Dribbledesk"));
   }
 
   // Each menu and item has one access key, unique within its menu; the
@@ -124,7 +126,7 @@ class TestFrmMain : public QObject {
       }
     };
     check(window_->menuBar()->actions(), "menu bar");
-    for (const char* caption : {"File", "Open", "Save", "Load Team File", "Import", "Import CSV File", "Import Team",
+    for (const char* caption : {"File", "Open", "Save", "Save As…", "Load Team File", "Import", "Import CSV File", "Import Team",
                                 "Export", "Export Team", "Extract League To Single Files", "HTML File",
                                 "Set PC DRIB.exe Path", "Set Amiga DRIB2 Path", "Quit", "Edit", "World Competitions",
                                 "Change Leagues Names", "Teams Per League", "Add Team", "Players", "Copy Player",
@@ -402,7 +404,7 @@ class TestFrmMain : public QObject {
     QVERIFY(DialogWatcher::Instance().Idle());
     if (!folderSet) {
       QCOMPARE(seen.size(), 1);
-      QCOMPARE(seen[0].text, QString("Please set the DATA folder path."));
+      QVERIFY2(seen[0].text.startsWith("Please set the DATA folder path.\n\n"), qPrintable(seen[0].text));
       QVERIFY(window_->dataFolderPath.isEmpty());
       return;
     }
@@ -419,6 +421,7 @@ class TestFrmMain : public QObject {
     QTest::newRow("lone separator") << QString("/")
                                     << QStringList{"Please set the DRIB data folder!!", "Please set the DATA folder path."};
     QTest::newRow("no team files") << QString("logos/") << QStringList{"Please set the DATA folder path."};
+    // The message for a folder without team files goes on with what to do.
   }
   void dataFolderMessages() {
     QFETCH(QString, folder);
@@ -429,10 +432,15 @@ class TestFrmMain : public QObject {
     window_->ReadDataFolder();
     QCOMPARE(seen.size(), messages.size());
     for (int i = 0; i < messages.size(); ++i) {
-      QCOMPARE(seen[i].text, messages[i]);
+      QCOMPARE(seen[i].text.section("\n\n", 0, 0), messages[i]);
       QCOMPARE(seen[i].icon, QMessageBox::Information);
       QCOMPARE(seen[i].title, QString("Dribbledesk"));
     }
+    const QString said = seen.last().text;
+    QVERIFY2(said.contains("File > Open") && said.contains("\"Demo data\""), qPrintable(said));
+    if (folder.startsWith("logos"))
+      QVERIFY2(said.contains("\"" + QDir::toNativeSeparators(window_->dataFolderPath) + "\" holds no team files"),
+               qPrintable(said));
     QVERIFY(!window_->dataFolderOpened());
   }
 

@@ -17,7 +17,10 @@ std::string HelpText(const std::string& version) {
          "editor.\n"
          "\n"
          "  --help     show this text and exit\n"
-         "  --version  show the version and exit\n";
+         "  --version  show the version and exit\n"
+         "\n"
+         "The editor takes no files on its command line: open the game's data folder\n"
+         "with File > Open, or a team file with File > Load Team File.\n";
 }
 
 bool Has(const std::vector<std::string>& arguments, std::initializer_list<const char*> names) {
@@ -32,6 +35,17 @@ CommandLineAnswer AnswerCommandLine(const std::vector<std::string>& arguments, c
   if (Has(arguments, {"--help", "-h"})) return {true, 0, HelpText(version)};
   if (Has(arguments, {"--version"})) return {true, 0, "Dribbledesk " + version + "\n"};
   return {};
+}
+
+CommandLineAnswer AnswerLeftOverArguments(const std::vector<std::string>& arguments) {
+  if (arguments.empty()) return {};
+  const std::string& first = arguments.front();
+  const std::string what =
+      first.size() > 1 && first[0] == '-'
+          ? "unknown option '" + first + "'"
+          : "the editor takes no file on its command line ('" + first +
+                "'): open it with File > Load Team File, or its folder with File > Open";
+  return {true, 2, "dribbledesk: " + what + "\nTry 'dribbledesk --help' for what it takes.\n"};
 }
 
 }  // namespace drib

@@ -16,4 +16,9 @@ struct CommandLineAnswer {
 // toolkit (the editor itself takes no arguments).
 CommandLineAnswer AnswerCommandLine(const std::vector<std::string>& arguments, const std::string& version);
 
+// What is left once the window toolkit has taken its own options: nothing, or
+// an error to print on stderr, ending with exit code 2. The editor takes no
+// options beyond --help and --version, and no files.
+CommandLineAnswer AnswerLeftOverArguments(const std::vector<std::string>& arguments);
+
 }  // namespace drib

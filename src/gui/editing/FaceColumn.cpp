@@ -1,10 +1,13 @@
 #include "editing/FaceColumn.h"
 
+#include <QApplication>
 #include <QCursor>
+#include <QKeyEvent>
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <algorithm>
 
 #include "editing/FaceRules.h"
 #include "editing/PhotoFile.h"
@@ -45,11 +48,20 @@ FaceColumn::FaceColumn(QWidget* window, const std::array<QLabel*, kRows>& pictur
     : QObject(window), window_(window), pictures_(pictures), rowFaces_(rowFaces), menuRow_(menuRow),
       access_(std::move(access)), menuTitle_(new QAction(this)), menuTitleSeparator_(new QAction(this)) {
   setObjectName("faceColumn");
-  const QString gestures = "Click: next face\nShift+click: player photo\nRight click: player menu";
+  const QString gestures =
+      "Click or Space: next face\nShift+click: player photo\nRight click, Menu key or Shift+F10: player menu";
   for (QLabel* picture : pictures_) {
     picture->installEventFilter(this);
     picture->setToolTip(gestures);
+    picture->setFocusPolicy(Qt::StrongFocus);
   }
+  // The row the focus is in is the row the Players menu acts on.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    for (std::size_t r = 0; r < pictures_.size(); ++r) {
+      const QWidget* row = pictures_[r]->parentWidget();
+      if (now && (now == row || row->isAncestorOf(now))) menuRow_ = static_cast<int>(r);
+    }
+  });
   menuTitle_->setObjectName("mnuPlayerOfRow");
   menuTitle_->setEnabled(false);
   menuTitleSeparator_->setSeparator(true);
@@ -68,11 +80,20 @@ void FaceColumn::DrawFace(int r) {
 }
 
 bool FaceColumn::eventFilter(QObject* watched, QEvent* event) {
-  const bool press = event->type() == QEvent::MouseButtonPress;
-  if (!press && event->type() != QEvent::MouseButtonRelease) return false;
   const auto row = std::find(pictures_.begin(), pictures_.end(), watched);
   if (row == pictures_.end()) return false;
   const int r = static_cast<int>(row - pictures_.begin());
+  switch (event->type()) {
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+      // A box round the face that has the focus.
+      (*row)->setFrameShape(event->type() == QEvent::FocusIn ? QFrame::Box : QFrame::NoFrame);
+      return false;
+    case QEvent::KeyPress: return KeyPressed(r, *static_cast<QKeyEvent*>(event));
+    default: break;
+  }
+  const bool press = event->type() == QEvent::MouseButtonPress;
+  if (!press && event->type() != QEvent::MouseButtonRelease) return false;
 
   const auto* mouse = static_cast<QMouseEvent*>(event);
   const Qt::KeyboardModifiers held = mouse->modifiers();
@@ -84,10 +105,36 @@ bool FaceColumn::eventFilter(QObject* watched, QEvent* event) {
   switch (action) {
     case drib::FaceAction::ShowPhoto: ShowPlayerPhoto(r); break;
     case drib::FaceAction::NextFace: StepFace(r); break;
-    case drib::FaceAction::PlayersMenu: OpenPlayersMenu(r); break;
+    case drib::FaceAction::PlayersMenu: OpenPlayersMenu(r, QCursor::pos()); break;
     case drib::FaceAction::Nothing: break;
   }
   return action != drib::FaceAction::Nothing;
+}
+
+// Space and Enter step the face, Up and Down move to the next row's face, the
+// Menu key and Shift+F10 open the player menu below the face.
+bool FaceColumn::KeyPressed(int r, const QKeyEvent& key) {
+  const bool menuKey = key.key() == Qt::Key_Menu || (key.key() == Qt::Key_F10 && key.modifiers() == Qt::ShiftModifier);
+  if (menuKey) {
+    QLabel* picture = pictures_[static_cast<std::size_t>(r)];
+    OpenPlayersMenu(r, picture->mapToGlobal(QPoint(0, picture->height())));
+    return true;
+  }
+  if (key.modifiers() & ~Qt::KeypadModifier) return false;
+  switch (key.key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (access_.editableTeam()) StepFace(r);
+      return true;
+    case Qt::Key_Up:
+    case Qt::Key_Down: {
+      const int next = r + (key.key() == Qt::Key_Down ? 1 : -1);
+      if (next >= 0 && next < kRows) pictures_[static_cast<std::size_t>(next)]->setFocus(Qt::TabFocusReason);
+      return true;
+    }
+    default: return false;
+  }
 }
 
 void FaceColumn::StepFace(int r) {
@@ -125,7 +172,7 @@ void FaceColumn::ClosePhoto() {
   if (photo_) photo_->reject();
 }
 
-void FaceColumn::OpenPlayersMenu(int r) {
+void FaceColumn::OpenPlayersMenu(int r, const QPoint& at) {
   menuRow_ = r;
   QMenu* menu = access_.playersMenu;
   if (!menu) return;
@@ -135,5 +182,5 @@ void FaceColumn::OpenPlayersMenu(int r) {
   QAction* first = menu->actions().value(0);
   menu->insertAction(first, menuTitle_);
   menu->insertAction(first, menuTitleSeparator_);
-  menu->popup(QCursor::pos());
+  menu->popup(at);
 }

@@ -9,13 +9,16 @@
 #include "teamdata/TeamRecord.h"
 
 class QAction;
+class QKeyEvent;
+class QPoint;
 class QLabel;
 class QMenu;
 class QWidget;
 
 // The face pictures at the left of the grid rows: drawing each row's face,
-// stepping it with a click, showing the player's photo with Shift and a
-// click, and opening the player menu with a right click.
+// stepping it with a click or Space, showing the player's photo with Shift and
+// a click, and opening the player menu with a right click, the Menu key or
+// Shift+F10. The row the focus is in is the one the Players menu acts on.
 class TeamEdits;
 
 class FaceColumn : public QObject {
@@ -54,7 +57,8 @@ class FaceColumn : public QObject {
 
  private:
   void StepFace(int r);
-  void OpenPlayersMenu(int r);
+  void OpenPlayersMenu(int r, const QPoint& at);
+  bool KeyPressed(int r, const QKeyEvent& key);
 
   QWidget* window_;
   std::array<QLabel*, kRows> pictures_;

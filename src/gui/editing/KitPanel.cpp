@@ -2,9 +2,11 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 #include "editing/KitPalette.h"
 #include "editing/KitSheet.h"
@@ -59,7 +61,7 @@ Widget* Bold(Widget* widget) {
 KitPanel::KitPanel(QWidget* client, EditableTeam editableTeam, TeamEdits* edits)
     : QObject(client), editableTeam_(std::move(editableTeam)), edits_(edits) {
   setObjectName("kitPanel");
-  auto* frame = Named(new QGroupBox("KITS", client), "fraKits", kFrameGeometry);
+  auto* frame = fraKits = Named(new QGroupBox("KITS", client), "fraKits", kFrameGeometry);
   struct KitRow {
     QLabel*& picture;
     QLineEdit*& style;
@@ -81,6 +83,7 @@ KitPanel::KitPanel(QWidget* client, EditableTeam editableTeam, TeamEdits* edits)
     Named(new QLabel("Shirt Style", frame), QString("lblStyle%1").arg(row.styleName), QRect(38, row.top - 2, 60, 14));
     row.style = Bold(Named(new QLineEdit(frame), row.styleName, QRect(38, row.top + 13, 22, 21)));
     row.style->setReadOnly(true);
+    row.style->setFocusPolicy(Qt::ClickFocus);
     row.style->setAlignment(Qt::AlignCenter);
     row.next = Named(new QPushButton(">", frame), row.nextName, QRect(62, row.top + 13, 20, 21));
     row.pick = Named(new QPushButton("Pick Color", frame), row.pickName, QRect(84, row.top + 12, 64, 22));
@@ -103,6 +106,8 @@ KitPanel::KitPanel(QWidget* client, EditableTeam editableTeam, TeamEdits* edits)
           QRect(2 + kSwatchPitch * (i % kSwatchesPerRow), 2 + kSwatchPitch * (i / kSwatchesPerRow), kSwatch, kSwatch));
     Fill(swatch, Qt::white);
     picH[static_cast<std::size_t>(i)] = swatch;
+    swatch->setFocusPolicy(Qt::StrongFocus);
+    swatch->installEventFilter(this);
     connect(swatch, &ClickableLabel::clicked, this, [this, i] { PickColour(i); });
   }
   frmColors->hide();
@@ -111,6 +116,21 @@ KitPanel::KitPanel(QWidget* client, EditableTeam editableTeam, TeamEdits* edits)
   connect(cmdCA, &QPushButton::clicked, this, [this] { StepStyle(Kit::Away); });
   connect(cmdKH, &QPushButton::clicked, this, [this] { TogglePalette(Kit::Home); });
   connect(cmdKA, &QPushButton::clicked, this, [this] { TogglePalette(Kit::Away); });
+}
+
+void KitPanel::ShowNoKits() {
+  for (QLineEdit* style : {txtSH, txtSA}) style->clear();
+  for (QLabel* picture : {picHome, picAway}) picture->clear();
+  frmColors->hide();
+}
+
+std::vector<QWidget*> KitPanel::TabStops() const {
+  return {cmdCH, cmbKH, cmdKH, cmdCA, cmbKA, cmdKA};
+}
+
+void KitPanel::SetEnabled(bool enabled) {
+  fraKits->setEnabled(enabled);
+  frmColors->setEnabled(enabled);
 }
 
 void KitPanel::RaisePalette() { frmColors->raise(); }
@@ -148,6 +168,31 @@ void KitPanel::TogglePalette(Kit kit) {
   frmColors->move(ScaledToUserFont(kit == Kit::Home ? kHomePaletteCorner : kAwayPaletteCorner));
   frmColors->show();
   frmColors->raise();
+  picH[0]->setFocus(Qt::TabFocusReason);
+}
+
+// In the open palette the arrow keys move between the colours, Escape closes
+// it and gives the focus back to its button.
+bool KitPanel::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return false;
+  const auto swatch = std::find(picH.begin(), picH.end(), watched);
+  if (swatch == picH.end()) return false;
+  const int i = static_cast<int>(swatch - picH.begin());
+  const int count = static_cast<int>(picH.size());
+  int next = -1;
+  switch (static_cast<QKeyEvent*>(event)->key()) {
+    case Qt::Key_Left: next = i - 1; break;
+    case Qt::Key_Right: next = i + 1; break;
+    case Qt::Key_Up: next = i - kSwatchesPerRow; break;
+    case Qt::Key_Down: next = i + kSwatchesPerRow; break;
+    case Qt::Key_Escape:
+      frmColors->hide();
+      (kitTarget_ == Kit::Home ? cmdKH : cmdKA)->setFocus(Qt::OtherFocusReason);
+      return true;
+    default: return false;
+  }
+  if (next >= 0 && next < count) picH[static_cast<std::size_t>(next)]->setFocus(Qt::TabFocusReason);
+  return true;
 }
 
 void KitPanel::PickColour(int paletteIndex) {

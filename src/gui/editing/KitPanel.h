@@ -3,6 +3,7 @@
 #include <QObject>
 #include <array>
 #include <functional>
+#include <vector>
 
 #include "teamdata/TeamRecord.h"
 
@@ -33,8 +34,16 @@ class KitPanel : public QObject {
   void PaintPalette();
   // Shows the style numbers of a newly shown team and draws both kits.
   void ShowKits(const drib::TeamRecord& team);
+  // No team on show: no style numbers, empty kits, the palette closed.
+  void ShowNoKits();
+  void SetEnabled(bool enabled);
+  // The controls Tab reaches, home kit first; the style boxes only show.
+  std::vector<QWidget*> TabStops() const;
   // Keeps the palette above every control built after it.
   void RaisePalette();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   using Kit = drib::TeamRecord::Kit;
@@ -58,6 +67,7 @@ class KitPanel : public QObject {
   QPushButton* cmdCA = nullptr;
   QPushButton* cmdKH = nullptr;
   QPushButton* cmdKA = nullptr;
+  QGroupBox* fraKits = nullptr;
   QFrame* frmColors = nullptr;
   std::array<ClickableLabel*, 10> picH{};
 };

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTreeWidget>
@@ -73,10 +74,32 @@ frmFindPlayer::frmFindPlayer(QWidget* mainWindow)
   layout->addWidget(lblFound, 3, 0, 1, 6);
   resize(ScaledToUserFont(QSize(620, 420)));
 
+  txtFind->installEventFilter(this);
   connect(txtFind, &QLineEdit::textChanged, this, &frmFindPlayer::Search);
   connect(cmbFindNat, &QComboBox::currentIndexChanged, this, &frmFindPlayer::Search);
   connect(cmbFindPst, &QComboBox::currentIndexChanged, this, &frmFindPlayer::Search);
   connect(lstFound, &QTreeWidget::itemActivated, this, &frmFindPlayer::Choose);
+}
+
+bool frmFindPlayer::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != txtFind || event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+  const int key = static_cast<QKeyEvent*>(event)->key();
+  QTreeWidgetItem* first = lstFound->topLevelItem(0);
+  if (key == Qt::Key_Down && first) {
+    lstFound->setFocus(Qt::TabFocusReason);
+    if (!lstFound->currentItem()) lstFound->setCurrentItem(first);
+    return true;
+  }
+  if ((key == Qt::Key_Return || key == Qt::Key_Enter) && first) {
+    Choose(first);
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void frmFindPlayer::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) return static_cast<void>(close());
+  QWidget::keyPressEvent(event);
 }
 
 void frmFindPlayer::ReadFolder(const QString& folderPath) {

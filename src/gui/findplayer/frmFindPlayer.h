@@ -7,6 +7,7 @@
 #include "folder/TeamFolder.h"
 
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QTreeWidget;
@@ -14,7 +15,9 @@ class QTreeWidgetItem;
 
 // "Find Player": a window beside the main window that searches every team
 // file of the data folder as the user types, by name (any case), nationality
-// and position. Choosing a result asks the main window to show it.
+// and position. Choosing a result asks the main window to show it. Down in
+// the name box moves into the results, Enter there shows the first result,
+// Escape closes the window.
 class frmFindPlayer : public QWidget {
   Q_OBJECT
  public:
@@ -27,6 +30,10 @@ class frmFindPlayer : public QWidget {
   // A result was chosen: the team file's name as on disk, the team, and the
   // player row (-1 for a team found by its name).
   void resultChosen(const QString& fileName, int team, int player);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void Search();

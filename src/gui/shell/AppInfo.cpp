@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 #include <filesystem>
 
+#include "shell/DemoCopy.h"
 #include "shell/ProgramFolder.h"
 #include "shell/TextConvert.h"
 
@@ -56,6 +57,11 @@ QString DemoDataFolder() {
     if (QFileInfo(candidate).isDir()) return QDir::cleanPath(candidate);
   }
   return QString();
+}
+
+QString DemoCopyFolder() {
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return FromPath(drib::DemoCopyFolder(ToPath(documents)));
 }
 
 QString PrepareProgramFolder() {

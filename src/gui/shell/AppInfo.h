@@ -35,6 +35,10 @@ QString OutputFolder();
 // when installed (read-only there). Empty when there is none.
 QString DemoDataFolder();
 
+// Where the editor keeps the user's own copy of the demo data, to edit and
+// save: Dribbledesk/Demo data in the user's documents.
+QString DemoCopyFolder();
+
 // Creates the user's program folder of an installed editor on its first start,
 // with a copy of the kit sheet; the reason when that failed, else empty.
 QString PrepareProgramFolder();

@@ -7,8 +7,9 @@
 
 namespace {
 QString ChooseFile(QWidget* owner, const QString& filterDescription, const QString& pattern, const QString& title,
-                   QFileDialog::AcceptMode mode, const QString& objectName) {
-  QFileDialog dialog(owner, title, AppInfo::ProgramFolder());
+                   QFileDialog::AcceptMode mode, const QString& objectName, const QString& startFolder) {
+  const bool startExists = !startFolder.isEmpty() && QDir(startFolder).exists();
+  QFileDialog dialog(owner, title, startExists ? QDir::fromNativeSeparators(startFolder) : AppInfo::ProgramFolder());
   dialog.setObjectName(objectName);
   dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite |
                     QFileDialog::HideNameFilterDetails);
@@ -23,10 +24,12 @@ QString ChooseFile(QWidget* owner, const QString& filterDescription, const QStri
 }
 }  // namespace
 
-QString OpenFileDialog(QWidget* owner, const QString& filterDescription, const QString& pattern, const QString& title) {
-  return ChooseFile(owner, filterDescription, pattern, title, QFileDialog::AcceptOpen, "OpenFileDialog");
+QString OpenFileDialog(QWidget* owner, const QString& filterDescription, const QString& pattern, const QString& title,
+                       const QString& startFolder) {
+  return ChooseFile(owner, filterDescription, pattern, title, QFileDialog::AcceptOpen, "OpenFileDialog", startFolder);
 }
 
-QString SaveFileDialog(QWidget* owner, const QString& filterDescription, const QString& pattern, const QString& title) {
-  return ChooseFile(owner, filterDescription, pattern, title, QFileDialog::AcceptSave, "SaveFileDialog");
+QString SaveFileDialog(QWidget* owner, const QString& filterDescription, const QString& pattern, const QString& title,
+                       const QString& startFolder) {
+  return ChooseFile(owner, filterDescription, pattern, title, QFileDialog::AcceptSave, "SaveFileDialog", startFolder);
 }

@@ -37,6 +37,11 @@ void TeamEdits::Saved() {
   Refresh();
 }
 
+void TeamEdits::SavedAs(const QString& fileName) {
+  fileName_ = fileName;
+  Saved();
+}
+
 void TeamEdits::Begin(const QString& name, const void* typingBox, bool byProgram) {
   if (depth_++ > 0) return;
   name_ = name;

@@ -41,6 +41,8 @@ class TeamEdits : public QObject {
   // A file has been opened (`fileName` empty: the file was emptied): no steps, nothing unsaved.
   void Opened(const QString& fileName);
   void Saved();
+  // Saved under another name, which the open file now has; the steps stay.
+  void SavedAs(const QString& fileName);
   // Says again what the status bar says (the next step may have changed).
   void RefreshStatus() { Refresh(); }
   bool Unsaved() const { return history_.Unsaved(); }

@@ -13,18 +13,29 @@
 #include "shell/AppInfo.h"
 #include "shell/DriveList.h"
 #include "shell/FontScaling.h"
+#include "shell/TextConvert.h"
 #include "shell/WindowIcon.h"
+#include "shell/DataFolder.h"
 
 namespace {
 constexpr QSize kDialogSize(330, 400);
 
-// The data folder while it exists; the home folder otherwise, since neither
+bool HoldsTeamFiles(const QString& folder) {
+  return drib::ClassifyDataFolder(drib::ListRegularFiles(ToPath(folder))).hasTeamFiles;
+}
+
+// The data folder while it holds team files. Until one that does has been
+// chosen, the demo data, where a newcomer finds something to open; without
+// it, the data folder while it exists, else the home folder, since neither
 // the shell's working folder nor the installed program's folder is one the
 // user knows.
 QString StartFolder(const QString& dataFolderPath) {
-  if (dataFolderPath.isEmpty()) return QDir::homePath();
-  const QString folder = QDir::cleanPath(QDir::fromNativeSeparators(dataFolderPath));
-  return QDir(folder).exists() ? folder : QDir::homePath();
+  const QString folder =
+      dataFolderPath.isEmpty() ? QString() : QDir::cleanPath(QDir::fromNativeSeparators(dataFolderPath));
+  const bool exists = !folder.isEmpty() && QDir(folder).exists();
+  if (exists && HoldsTeamFiles(folder)) return folder;
+  if (const QString demo = AppInfo::DemoDataFolder(); !demo.isEmpty()) return demo;
+  return exists ? folder : QDir::homePath();
 }
 
 // Whether the folder or one above it is hidden.
@@ -55,9 +66,10 @@ frmDir::frmDir(const QString& dataFolderPath, QWidget* owner)
 
   Drive1->setObjectName("Drive1");
   for (const QString& root : DriveRoots()) Drive1->addItem(QDir::toNativeSeparators(root), root);
-  // A newcomer without the game's files can try the editor on the demo clubs.
-  // Its name is short, to show whole in the list; its folder is in the tip.
-  if (const QString demo = AppInfo::DemoDataFolder(); dataFolderPath.isEmpty() && !demo.isEmpty()) {
+  // A newcomer without the game's files can try the editor on the demo clubs,
+  // at any time. Its name is short, to show whole in the list; its folder is
+  // in the tip.
+  if (const QString demo = AppInfo::DemoDataFolder(); !demo.isEmpty()) {
     Drive1->addItem("Demo data", demo);
     Drive1->setItemData(Drive1->count() - 1, QDir::toNativeSeparators(demo), Qt::ToolTipRole);
   }

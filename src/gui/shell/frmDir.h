@@ -14,13 +14,13 @@ class QTreeView;
 // The folder shown in Dir1 is the tree's current folder, the highlighted one:
 // clicking a folder or moving to it with the arrow keys makes it the shown
 // folder; expanding or collapsing a branch does not. Choosing a drive in
-// Drive1 shows that drive's root. While no data folder is set, Drive1 also
-// offers the demo data folder.
+// Drive1 shows that drive's root. Drive1 also offers the demo data folder.
 class frmDir : public QDialog {
   Q_OBJECT
  public:
-  // Starts at dataFolderPath; at the home folder when that folder is gone or
-  // dataFolderPath is empty. The focus starts in the folder tree.
+  // Starts at dataFolderPath while it holds team files; else at the demo
+  // data, or without one at dataFolderPath while it exists, else at the home
+  // folder. The focus starts in the folder tree.
   frmDir(const QString& dataFolderPath, QWidget* owner);
 
   QString shownFolder() const;

@@ -12,6 +12,7 @@
 #include "editing/GridEditor.h"
 #include "shell/AppInfo.h"
 #include "shell/Settings.h"
+#include "shell/TeamEdits.h"
 #include "shell/TextConvert.h"
 #include "shell/UnpackRuns.h"
 #include "shell/WindowIcon.h"
@@ -50,9 +51,12 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
   pcExePath = Setting(drib::kPcExeSection);
   amigaExePath = Setting(drib::kAmigaExeSection);
   SetTextCodePage(drib::ReadCodePageSetting(ToPath(AppInfo::ProgramFolder())));
+  edits_->RefreshStatus();  // says which folder Open starts with
   FillLists();
   ConnectHandlers();
   AttachTeamIndex(this, cmdLoadIndex);
+  SetTabOrder();
+  ShowNoTeamFile();
   AttachExchangeCommands(this, {mnuExportT, mnuImportT, mnuextractL, mnuImport, mnuHTML, mnuAddTEam, mnuCopyPLR,
                                 mnuPastePLR, mnuPLRMemory});
 }
@@ -77,6 +81,7 @@ void frmMain::ConnectHandlers() {
   connect(cmdDir, &QPushButton::clicked, this, &frmMain::OpenDataFolder);
   connect(mnuSave, &QAction::triggered, this, &frmMain::SaveTeamFile);
   connect(cmdSave, &QPushButton::clicked, this, &frmMain::SaveTeamFile);
+  connect(mnuSaveAs, &QAction::triggered, this, &frmMain::SaveTeamFileAs);
   connect(mnuLoadTfile, &QAction::triggered, this, &frmMain::OpenTeamFileByPath);
   connect(mnudrbPath, &QAction::triggered, this,
           [this] { ChooseExecutable(pcExePath, "Executable Files(*.exe)", "*.exe"); });
@@ -92,6 +97,8 @@ void frmMain::ConnectHandlers() {
                  {teamFileLoaded_, gridFilling_, rowFaces_, defenderMidfield_, showSerial_, [this] { return CurrentTeam(); },
                   edits_},
                  this);
+  // After the grid editor, which stores the name.
+  connect(txtTeam, &QLineEdit::textChanged, this, &frmMain::FollowTeamName);
   ConnectExecutableEditors(this);
 }
 

@@ -66,6 +66,9 @@ class frmMain : public QMainWindow {
   void LoadTeamFile(const QString& fullPath, bool byCountry);
   // False when nothing was written (refused, cancelled or failed).
   bool SaveTeamFile();
+  // Writes the open file under a name the user chooses, which then is the
+  // open file; the edit history stays.
+  bool SaveTeamFileAs();
 
   // For the commands and windows that work on the team on show.
   drib::TeamFile& mutableTeamFile() { return teamFile_; }
@@ -86,6 +89,7 @@ class frmMain : public QMainWindow {
   // The team list filled again with the teams' names; the selection is kept,
   // or there is none.
   void ListTeamNames(bool keepSelection);
+  void FollowTeamName();
   // Sets a row's number, name, nationality and position as a user enters them.
   void EnterPlayerRow(int r, const QString& number, const QString& name, int nationality, int position);
   struct ShownRow {
@@ -107,6 +111,7 @@ class frmMain : public QMainWindow {
   void BuildLayout();
   // Grows the window, panels included, with the user's desktop font.
   void FitToUserFont();
+  void SetTabOrder();
   void BuildMenus();
   void BuildToolRow();
   void BuildTeamInfoFrame();
@@ -121,6 +126,12 @@ class frmMain : public QMainWindow {
   void DrawTeamRating();
 
   void OpenDataFolder();
+  // The folder a chosen one stands for: for the installed demo data, the
+  // user's own copy of it, made on first use; empty when that failed
+  // (frmMainDemo.cpp).
+  QString WorkingFolderOf(const QString& chosen);
+  // The folder the file dialogs start in: the data folder.
+  QString DialogStartFolder() const;
   void OpenCountryFile(int index);
   void OpenTeamFileByPath();
   void ChooseExecutable(QString& path, const QString& description, const QString& pattern);
@@ -133,7 +144,11 @@ class frmMain : public QMainWindow {
   void ShowLogo();
   void DrawFace(int r);
   void ClearTeamFile();
-  void EnableAfterOpening(bool byCountry);
+  // Blanks the team display and disables what needs an open file
+  // (frmMainNoTeam.cpp).
+  void ShowNoTeamFile();
+  // Enables the file's commands and the team's controls while a file is open.
+  void ShowFileCommands();
 
 
   void ShowFileError(const QString& what, const QString& path, const QString& reason);
@@ -149,6 +164,7 @@ class frmMain : public QMainWindow {
   bool MayOverwriteOnDisk();
   void RememberDiskFile();
   void ShowRestored(const drib::EditStep& step);
+  void ShowRestoredTeam(const drib::EditStep& step);
   void RefreshRow(int r);
   void SelectShownCountry();
 
@@ -156,6 +172,7 @@ class frmMain : public QMainWindow {
   void ShowFindPlayer();
   void ShowFoundTeam(const QString& fileName, int team, int player);
   void PlaceBesideMainWindow(QWidget* tool);
+  void KeepOffRow(QWidget* tool, const QWidget* row);
 
   // The open team file and where it came from.
   drib::TeamFile teamFile_;
@@ -185,6 +202,7 @@ class frmMain : public QMainWindow {
   // Menus.
   QAction* mnuOpen = nullptr;
   QAction* mnuSave = nullptr;
+  QAction* mnuSaveAs = nullptr;
   QAction* mnuLoadTfile = nullptr;
   QAction* mnuImport = nullptr;
   QAction* mnuImportT = nullptr;

@@ -2,6 +2,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "shell/AppInfo.h"
 #include "shell/Controls.h"
 #include "shell/TextConvert.h"
 #include "shell/frmMain.h"
@@ -27,6 +28,16 @@ void frmMain::ListTeamNames(bool keepSelection) {
       cmbTeams->addItem(name);
   }
   cmbTeams->setCurrentIndex(selected < count ? selected : -1);
+}
+
+// The team list and the caption follow the name as it is typed.
+void frmMain::FollowTeamName() {
+  if (gridFilling_ || !CurrentTeam() || cmbTeams->currentIndex() != currentTeamIndex_) return;
+  {
+    const QSignalBlocker blocker(cmbTeams);
+    cmbTeams->setItemText(currentTeamIndex_, FromCodePage(CurrentTeam()->teamName()));
+  }
+  setWindowTitle(QString("%1  Current Team : %2").arg(AppInfo::kTitle, txtTeam->text()));
 }
 
 void frmMain::EnterPlayerRow(int r, const QString& number, const QString& name, int nationality, int position) {

@@ -23,6 +23,19 @@
 #include "common/FileIO.h"
 #include "teamdata/TeamFileIO.h"
 
+namespace {
+// What a folder without team files means and what to do about it.
+QString NoTeamFilesMessage(const QString& dataFolderPath) {
+  const QString what = dataFolderPath.isEmpty()
+                           ? QString("No data folder has been chosen.")
+                           : QString("The folder \"%1\" holds no team files (TEAM.000, TEAM.001, ...).")
+                                 .arg(QDir::toNativeSeparators(dataFolderPath));
+  return "Please set the DATA folder path.\n\n" + what +
+         "\nChoose the game's data folder with File > Open, or choose \"Demo data\" in the drive list there to try "
+         "the editor on the demo clubs.";
+}
+}  // namespace
+
 void frmMain::ShowFileError(const QString& what, const QString& path, const QString& reason) {
   QMessageBox::critical(this, AppInfo::kTitle, QString("%1 \"%2\".\n%3").arg(what, QDir::toNativeSeparators(path), reason));
 }
@@ -36,6 +49,7 @@ void frmMain::ClearTeamFile() {
   shownCountry_ = -1;
   diskFile_ = {};
   edits_->Opened(QString());
+  ShowNoTeamFile();
 }
 
 // Closing the dialog without OK changes nothing once a data folder is set;
@@ -44,19 +58,24 @@ void frmMain::OpenDataFolder() {
   const std::optional<QString> chosen = ChooseDataFolder(this, dataFolderPath);
   if (!chosen && !dataFolderPath.isEmpty()) return;
   if (!MayCloseTeamFile()) return;
-  if (chosen) dataFolderPath = *chosen;
+  if (chosen) {
+    const QString folder = WorkingFolderOf(*chosen);
+    if (folder.isEmpty()) return;
+    dataFolderPath = folder;
+  }
   ReadDataFolder();
 }
 
+// Reading the folder closes the open file, also the one Load Team File opened
+// while no data folder is set: the window never shows a file it would not save.
 void frmMain::ReadDataFolder() {
-  teamFileLoaded_ = false;
+  {
+    const QSignalBlocker countries(cmbNTEAMS), teams(cmbTeams);
+    cmbNTEAMS->clear();
+    cmbTeams->clear();
+  }
+  ClearTeamFile();
   if (!dataFolderPath.isEmpty()) {
-    {
-      const QSignalBlocker countries(cmbNTEAMS), teams(cmbTeams);
-      cmbNTEAMS->clear();
-      cmbTeams->clear();
-    }
-    ClearTeamFile();
     if (dataFolderPath == "\\" || dataFolderPath == "/") {
       QMessageBox::information(this, AppInfo::kTitle, "Please set the DRIB data folder!!");
     } else if (const auto unreadable = drib::CheckFolderReadable(ToPath(dataFolderPath))) {
@@ -80,7 +99,7 @@ void frmMain::ReadDataFolder() {
       }
     }
   }
-  QMessageBox::information(this, AppInfo::kTitle, "Please set the DATA folder path.");
+  QMessageBox::information(this, AppInfo::kTitle, NoTeamFilesMessage(dataFolderPath));
 }
 
 void frmMain::OpenCountryFile(int index) {
@@ -100,10 +119,7 @@ void frmMain::OpenCountryFile(int index) {
   // still open after a packed file or a cancelled question.
   if (sourcePath_ == path) shownCountry_ = index;
   SelectShownCountry();
-  for (QWidget* button : {static_cast<QWidget*>(cmdLoadIndex), static_cast<QWidget*>(cmdSave)})
-    button->setEnabled(true);
-  mnuSave->setEnabled(true);
-  mnuImport->setEnabled(true);
+  ShowFileCommands();
   cmbNTEAMS->setEnabled(true);
   cmbNTEAMS->setFocus();
 }
@@ -117,11 +133,10 @@ void frmMain::OpenTeamFileByPath() {
     cmbTeams->clear();
   }
   ClearTeamFile();
-  const QString path = OpenFileDialog(this, "TEAM Files(TEAM.*)", "TEAM.*", "Open File");
+  const QString path = OpenFileDialog(this, "TEAM Files(TEAM.*)", "TEAM.*", "Open File", DialogStartFolder());
   if (path.isEmpty()) return;
   LoadTeamFile(path, false);
-  cmdSave->setEnabled(true);
-  cmdLoadIndex->setEnabled(true);
+  ShowFileCommands();
 }
 
 void frmMain::LoadTeamFile(const QString& fullPath, bool byCountry) {
@@ -171,8 +186,36 @@ bool frmMain::SaveTeamFile() {
   return true;
 }
 
+bool frmMain::SaveTeamFileAs() {
+  if (sourcePath_.isEmpty()) return false;
+  const QString path =
+      SaveFileDialog(this, "TEAM Files(TEAM.*)", "TEAM.*", "Save As", QFileInfo(sourcePath_).absolutePath());
+  if (path.isEmpty()) return false;
+  const bool sameFile = QFileInfo(path).absoluteFilePath() == QFileInfo(sourcePath_).absoluteFilePath();
+  if (sameFile) return SaveTeamFile();
+  if (QFileInfo::exists(path) &&
+      QMessageBox::question(this, AppInfo::kTitle,
+                            QString("%1 already exists.\nReplace it?").arg(QDir::toNativeSeparators(path)),
+                            QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+    return false;
+  if (const auto error = drib::WriteTeamFile(ToPath(path), teamFile_)) {
+    ShowFileError("Could not save the team file", path, QString::fromStdString(error->reason));
+    return false;
+  }
+  sourcePath_ = path;
+  // The open file is no longer the chosen country's.
+  shownCountry_ = -1;
+  SelectShownCountry();
+  RememberDiskFile();
+  edits_->SavedAs(QFileInfo(path).fileName());
+  ShowWritten(path);
+  return true;
+}
+
 void frmMain::ChooseExecutable(QString& path, const QString& description, const QString& pattern) {
-  path = OpenFileDialog(this, description, pattern, "Open File");
+  const QString previous = path.isEmpty() ? QString() : QFileInfo(path).absolutePath();
+  path = OpenFileDialog(this, description, pattern, "Open File",
+                        !previous.isEmpty() && QDir(previous).exists() ? previous : DialogStartFolder());
 }
 
 void frmMain::ShowAbout() { ShowAboutBox(this); }

@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 
 #include "findplayer/frmFindPlayer.h"
 #include "shell/Controls.h"
@@ -58,8 +59,7 @@ void frmMain::ShowFoundTeam(const QString& fileName, int team, int player) {
       cmbNTEAMS->setCurrentIndex(-1);
     }
     LoadTeamFile(path, false);
-    cmdSave->setEnabled(true);
-    cmdLoadIndex->setEnabled(true);
+    ShowFileCommands();
   }
   // The file may have changed or been packed since the search read it.
   if (QFileInfo(sourcePath_).fileName().compare(fileName, Qt::CaseInsensitive) != 0 || team < 0 ||
@@ -67,8 +67,24 @@ void frmMain::ShowFoundTeam(const QString& fileName, int team, int player) {
     return;
   SelectListIndex(cmbTeams, team);
   activateWindow();
-  if (player >= 0 && player < kRows)
+  if (player >= 0 && player < kRows) {
     rows_[static_cast<std::size_t>(player)].txtPlayer->setFocus();
-  else
+    KeepOffRow(findPlayer_, rows_[static_cast<std::size_t>(player)].txtPlayer->parentWidget());
+  } else {
     cmbTeams->setFocus();
+  }
+}
+
+// Moves the tool window above or below the row, where there is more room,
+// when it covers the row.
+void frmMain::KeepOffRow(QWidget* tool, const QWidget* row) {
+  if (!tool || !tool->isVisible() || !screen()) return;
+  const QRect shown(row->mapToGlobal(QPoint(0, 0)), row->size());
+  const QRect frame = tool->frameGeometry();
+  if (!frame.intersects(shown)) return;
+  const QRect screenArea = screen()->availableGeometry();
+  const bool above = shown.top() - screenArea.top() >= screenArea.bottom() - shown.bottom();
+  const int top = above ? shown.top() - frame.height() : shown.bottom() + 1;
+  const int clamped = std::clamp(top, screenArea.top(), std::max(screenArea.top(), screenArea.bottom() + 1 - frame.height()));
+  tool->move(tool->pos() + QPoint(0, clamped - frame.top()));
 }

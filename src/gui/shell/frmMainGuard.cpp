@@ -15,6 +15,7 @@
 #include "shell/TeamEdits.h"
 #include "shell/TextConvert.h"
 #include "shell/frmMain.h"
+#include "teamdata/ReferenceTables.h"
 
 void frmMain::BuildStatusBar() {
   QStatusBar* bar = statusBar();
@@ -39,9 +40,12 @@ void frmMain::ShowWritten(const QString& path) {
 
 void frmMain::CreateEditHistory() {
   journalPath_ = TakeJournal();
-  // With the countries listed and no file open, the next step is a country.
+  // With the countries listed and no file open, the next step is a country;
+  // with none listed, Open, which reads the data folder set before.
   const auto nextStep = [this] {
-    return cmbNTEAMS && cmbNTEAMS->count() > 0 ? QString("Choose a country") : QString();
+    if (cmbNTEAMS && cmbNTEAMS->count() > 0) return QString("Choose a country");
+    if (dataFolderPath.isEmpty()) return QString("Ctrl+O chooses the data folder");
+    return QString("Ctrl+O opens %1").arg(QDir::toNativeSeparators(dataFolderPath));
   };
   const auto journalStart = [this] { return TeamEdits::Window::JournalStart{sourcePath_, diskFile_.bytes}; };
   edits_ = new TeamEdits({teamFile_, [this](const drib::EditStep& step) { ShowRestored(step); }, mnuUndo, mnuRedo,
@@ -49,11 +53,26 @@ void frmMain::CreateEditHistory() {
                          this);
 }
 
+namespace {
+// The file's name, with its country when the name is a country's: several
+// team files may have unsaved edits in a day's work.
+QString FileAndCountry(const QString& fileName) {
+  const std::string country = drib::CountryOfFileName(fileName.toUpper().toStdString());
+  return country.empty() ? fileName : QString("%1 (%2)").arg(fileName, QString::fromStdString(country));
+}
+}  // namespace
+
 bool frmMain::MayCloseTeamFile() {
   if (!edits_->Unsaved()) return true;
-  const auto answer =
-      QMessageBox::question(this, AppInfo::kTitle, QString("Save changes to %1?").arg(edits_->fileName()),
-                            QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+  QMessageBox box(QMessageBox::Question, AppInfo::kTitle,
+                  QString("Save changes to %1?").arg(FileAndCountry(edits_->fileName())),
+                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+  box.setDefaultButton(QMessageBox::Save);
+  // Access keys, so that the answer can be typed.
+  box.button(QMessageBox::Save)->setText("&Save");
+  box.button(QMessageBox::Discard)->setText("&Discard");
+  box.button(QMessageBox::Cancel)->setText("&Cancel");
+  const int answer = box.exec();
   if (answer == QMessageBox::Discard) {
     edits_->Discarded();
     return true;
@@ -83,7 +102,15 @@ void frmMain::SelectShownCountry() {
 // After an undo or a redo: the team list with the names as they are now, and
 // the step's team on show. A step within one player of the team on show
 // redraws that row alone.
+// The focus stays where it was: showing a team puts it into the team list,
+// where the next letter typed would show another team.
 void frmMain::ShowRestored(const drib::EditStep& step) {
+  const QPointer<QWidget> focused = QApplication::focusWidget();
+  ShowRestoredTeam(step);
+  if (focused && focused->isEnabled() && focused->isVisible()) focused->setFocus();
+}
+
+void frmMain::ShowRestoredTeam(const drib::EditStep& step) {
   const bool listed = cmbTeams->currentIndex() == currentTeamIndex_;
   ListTeamNames(true);
   const auto player = step.OnlyPlayer();

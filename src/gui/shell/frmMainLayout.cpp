@@ -11,7 +11,11 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
+#include <algorithm>
 
+#include "editing/KitPanel.h"
 #include "shell/Controls.h"
 #include "shell/FontScaling.h"
 #include "shell/LogoBox.h"
@@ -140,6 +144,7 @@ void frmMain::BuildMenus() {
   QMenu* mnuFile = menu(nullptr, "mnuFile", "&File");
   mnuOpen = action(mnuFile, "mnuOpen", "&Open", QKeySequence("Ctrl+O"));
   mnuSave = action(mnuFile, "mnuSave", "&Save", QKeySequence("Ctrl+S"));
+  mnuSaveAs = action(mnuFile, "mnuSaveAs", "Sa&ve As…", QKeySequence("Ctrl+Shift+S"));
   mnuLoadTfile = action(mnuFile, "mnuLoadTfile", "&Load Team File");
   mnuFile->addSeparator();
   QMenu* mnuMImport = menu(mnuFile, "mnuMImport", "&Import");
@@ -180,7 +185,7 @@ void frmMain::BuildMenus() {
   QMenu* mnuHelp = menu(nullptr, "mnuHelp", "&Help");
   mnuAbout = action(mnuHelp, "mnuAbout", "&About");
 
-  for (QAction* disabled : {mnuSave, mnuImport, mnuCopyPLR, mnuPastePLR, mnuUndo, mnuRedo}) disabled->setEnabled(false);
+  for (QAction* disabled : {mnuSave, mnuSaveAs, mnuImport, mnuCopyPLR, mnuPastePLR, mnuUndo, mnuRedo}) disabled->setEnabled(false);
 }
 
 void frmMain::BuildToolRow() {
@@ -192,11 +197,14 @@ void frmMain::BuildToolRow() {
   cmdSave->setIcon(QIcon(":/pictures/save.bmp"));
   cmdSave->setToolTip("Save Current Team File");
   cmdSave->setEnabled(false);
-  Caption(client, "lblCountries", "Countries :", QRect(64, 3, Px(2280) - 66, 18))->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  QLabel* countries = Caption(client, "lblCountries", "C&ountries :", QRect(64, 3, Px(2280) - 66, 18));
+  countries->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   cmbNTEAMS = List(client, "cmbNTEAMS", QRect(Px(2280), 1, 130, 22));
-  Caption(client, "lblTeams", "Teams :", QRect(Px(2280) + 134, 3, Px(5160) - Px(2280) - 136, 18))
-      ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  countries->setBuddy(cmbNTEAMS);
+  QLabel* teams = Caption(client, "lblTeams", "Tea&ms :", QRect(Px(2280) + 134, 3, Px(5160) - Px(2280) - 136, 18));
+  teams->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   cmbTeams = List(client, "cmbTeams", QRect(Px(5160), 1, 150, 22));
+  teams->setBuddy(cmbTeams);
 }
 
 void frmMain::BuildTeamInfoFrame() {
@@ -205,8 +213,9 @@ void frmMain::BuildTeamInfoFrame() {
   txtUefa = Box(frame, "txtUefa", QRect(70, 18, 46, kControlHeight), 32767, true);
   Caption(frame, "lblIndex", "Index # :", QRect(122, 20, 54, 18));
   txtTN = Box(frame, "txtTN", QRect(178, 18, 52, kControlHeight), 32767, true);
-  Caption(frame, "lblDivision", "Division :", QRect(6, 44, 64, 18));
+  QLabel* division = Caption(frame, "lblDivision", "&Division :", QRect(6, 44, 64, 18));
   cmbDiv = List(frame, "cmbDiv", QRect(70, 42, 160, 22));
+  division->setBuddy(cmbDiv);
   Caption(frame, "lblRating", "Rating :", QRect(6, 68, 64, 18));
   // A 49 x 19 picture inside its one-pixel border.
   picPower = Picture(frame, "picPower", QRect(70, 66, 51, 21), Qt::white);
@@ -234,11 +243,11 @@ void frmMain::BuildLogoFrame() {
 void frmMain::BuildTeamRow() {
   QWidget* client = centralWidget();
   const int top = Px(1950);
-  Caption(client, "lblTeam", "Team :", QRect(8, top + 2, 40, 18));
-  txtTeam = Box(client, "txtTeam", QRect(50, top, 150, kControlHeight), drib::TeamRecord::kTeamNameWidth);
-  Caption(client, "lblCoach", "Coach :", QRect(208, top + 2, 46, 18));
-  txtCoach = Box(client, "txtCoach", QRect(256, top, 184, kControlHeight), drib::TeamRecord::kCoachNameWidth);
-  cmdLoadIndex = Place(new QPushButton("TACTICS", client), "cmdLoadIndex", QRect(446, top - 1, 70, 23));
+  Caption(client, "lblTeam", "&Team :", QRect(8, top + 2, 40, 18))->setBuddy(
+      txtTeam = Box(client, "txtTeam", QRect(50, top, 150, kControlHeight), drib::TeamRecord::kTeamNameWidth));
+  Caption(client, "lblCoach", "&Coach :", QRect(208, top + 2, 46, 18))->setBuddy(
+      txtCoach = Box(client, "txtCoach", QRect(256, top, 184, kControlHeight), drib::TeamRecord::kCoachNameWidth));
+  cmdLoadIndex = Place(new QPushButton("TACTIC&S", client), "cmdLoadIndex", QRect(446, top - 1, 70, 23));
   cmdLoadIndex->setEnabled(false);
   chkMid = Place(new QCheckBox("Defender Midfield", client), "chkMid", QRect(522, top, 128, kControlHeight));
   auto* hint = Caption(client, "lblCalcHint", "Choose Desire  Price To Calculate",
@@ -331,8 +340,49 @@ void frmMain::BuildLayout() {
   BuildStatusBar();
 }
 
+// Tab runs through the lists and the team's fields, the kits, then the grid
+// row by row; boxes that only show a value are reached by a click.
+void frmMain::SetTabOrder() {
+  for (QLineEdit* shown : {txtUefa, txtTN, txtTeamNo}) shown->setFocusPolicy(Qt::ClickFocus);
+  std::vector<QWidget*> order = {cmdDir, cmbNTEAMS, cmbTeams, cmdSave, cmbDiv, txtTeam, txtCoach, cmdLoadIndex, chkMid};
+  for (QWidget* kit : kits_->TabStops()) order.push_back(kit);
+  for (const GridRow& row : rows_) {
+    for (QLineEdit* shown : {row.txtVal, row.txt3B})
+      if (shown) shown->setFocusPolicy(Qt::ClickFocus);
+    for (QWidget* control : std::initializer_list<QWidget*>{row.picFace, row.txtNum, row.txtPlayer, row.cmbPst, row.cmbNat})
+      order.push_back(control);
+    for (QLineEdit* skill : row.skills) order.push_back(skill);
+    for (QWidget* control : std::initializer_list<QWidget*>{row.cmbVal, row.cmbClass, row.cmdCalc})
+      if (control) order.push_back(control);
+  }
+  for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+// A window grown taller (or wider) than the screen keeps its menu bar and
+// status bar on the screen: its client area scrolls instead.
 void frmMain::FitToUserFont() {
-  ScaleToUserFont(centralWidget());
-  setFixedSize(sizeHint());
-  move(screen()->availableGeometry().center() - rect().center());
+  QWidget* client = centralWidget();
+  ScaleToUserFont(client);
+  const QSize whole = sizeHint();
+  const QRect screenArea = screen()->availableGeometry();
+  // The title bar and the border the window manager adds lie outside the
+  // window; they are not known before it is shown.
+  const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+  constexpr int kBorders = 2 * 4;  // window managers draw borders of up to 4 pixels
+  const QSize room(screenArea.width() - kBorders, screenArea.height() - titleBar - kBorders);
+  if (whole.height() <= room.height() && whole.width() <= room.width()) {
+    setFixedSize(whole);
+  } else {
+    auto* scroller = new QScrollArea(this);
+    scroller->setObjectName("scrClient");
+    scroller->setFrameShape(QFrame::NoFrame);
+    takeCentralWidget();
+    scroller->setWidget(client);
+    setCentralWidget(scroller);
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroller);
+    setFixedSize(std::min(whole.width() + bar, room.width()), std::min(whole.height() + bar, room.height()));
+  }
+  const QPoint centred = screenArea.center() - rect().center();
+  // The frame, title bar included, starts on the screen.
+  move(std::max(centred.x(), screenArea.left()), std::max(centred.y(), screenArea.top()));
 }

@@ -3,9 +3,11 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <algorithm>
 
 #include "shell/DesignScale.h"
 #include "shell/FontScaling.h"
@@ -47,6 +49,7 @@ frmTact::frmTact(drib::TeamRecord& team, QWidget* owner) : QDialog(owner), team_
 
   lstIndex = Place(new QListWidget(this), "lstIndex", QRect(170, 10, 190, 280));
   lstIndex->viewport()->installEventFilter(this);
+  lstIndex->installEventFilter(this);
   // A change of selection chooses a place, by mouse or keyboard; a click on
   // the row already selected chooses it again. (The list's current row alone
   // moves when it takes the focus, which chooses nothing.)
@@ -93,18 +96,46 @@ frmTact::frmTact(drib::TeamRecord& team, QWidget* owner) : QDialog(owner), team_
   ScaleToUserFont(this);
 }
 
+// By keyboard the arrow keys move the cursor without choosing, and Space or
+// Enter chooses the place under it.
 bool frmTact::eventFilter(QObject* watched, QEvent* event) {
   if (watched == lstIndex->viewport() && event->type() == QEvent::MouseButtonPress)
     rowBeforePress_ = SelectedRow();
+  if (watched == lstIndex && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const int current = std::max(lstIndex->currentRow(), 0);
+    const int last = lstIndex->count() - 1;
+    int next = -1;
+    switch (key->key()) {
+      case Qt::Key_Up: next = std::max(current - 1, 0); break;
+      case Qt::Key_Down: next = std::min(current + 1, last); break;
+      case Qt::Key_Home: next = 0; break;
+      case Qt::Key_End: next = last; break;
+      case Qt::Key_Space:
+      case Qt::Key_Return:
+      case Qt::Key_Enter: {
+        {
+          const QSignalBlocker blocker(lstIndex);
+          lstIndex->setCurrentRow(current, QItemSelectionModel::ClearAndSelect);
+        }
+        ChoosePlace(current);
+        return true;
+      }
+      default: return QDialog::eventFilter(watched, event);
+    }
+    lstIndex->setCurrentRow(next, QItemSelectionModel::NoUpdate);
+    return true;
+  }
   return QDialog::eventFilter(watched, event);
 }
 
-void frmTact::FillPlaces() {
+void frmTact::FillPlaces(int current) {
   const QSignalBlocker blocker(lstIndex);
   lstIndex->clear();
   for (std::size_t place = 0; place < drib::kLineupPlaces; ++place)
     lstIndex->addItem(FromCodePage(drib::LineupRowText(team_, place)));
   lstIndex->clearSelection();
+  if (current >= 0) lstIndex->setCurrentRow(current, QItemSelectionModel::NoUpdate);
   rowBeforePress_ = -1;
 }
 
@@ -119,7 +150,8 @@ void frmTact::RedrawPitch() {
 }
 
 void frmTact::ChoosePlace(int place) {
-  if (exchange_.Choose(team_, static_cast<std::size_t>(place))) FillPlaces();
+  // The cursor stays on the place just exchanged.
+  if (exchange_.Choose(team_, static_cast<std::size_t>(place))) FillPlaces(place);
   RedrawPitch();
 }
 

@@ -23,7 +23,8 @@ class frmTact : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void FillPlaces();
+  // The places listed again, the cursor on `current` (none: -1).
+  void FillPlaces(int current = -1);
   int SelectedRow() const;
   void RedrawPitch();
   void ChoosePlace(int place);

@@ -28,5 +28,25 @@ TEST(CommandLine, OtherArgumentsOpenTheWindow) {
   }
 }
 
+TEST(CommandLine, WhatTheToolkitLeavesIsRefusedWithExitCode2) {
+  EXPECT_FALSE(AnswerLeftOverArguments({}).exitNow);
+  const struct {
+    std::vector<std::string> arguments;
+    std::string says;
+  } cases[] = {
+      {{"--frob"}, "dribbledesk: unknown option '--frob'\n"},
+      {{"-x", "TEAM.008"}, "dribbledesk: unknown option '-x'\n"},
+      {{"TEAM.008"}, "dribbledesk: the editor takes no file on its command line ('TEAM.008')"},
+      {{"-"}, "dribbledesk: the editor takes no file on its command line ('-')"},
+  };
+  for (const auto& c : cases) {
+    const CommandLineAnswer answer = AnswerLeftOverArguments(c.arguments);
+    EXPECT_TRUE(answer.exitNow) << c.arguments[0];
+    EXPECT_EQ(answer.exitCode, 2);
+    EXPECT_EQ(answer.output.rfind(c.says, 0), 0u) << answer.output;
+    EXPECT_NE(answer.output.find("dribbledesk --help"), std::string::npos);
+  }
+}
+
 }  // namespace
 }  // namespace drib
