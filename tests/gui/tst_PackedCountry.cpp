@@ -62,7 +62,7 @@ class TestPackedCountry : public QObject, MainWindowFixture {
     AnswerNextMessage(QMessageBox::Save, &seen);
     Window()->close();
     QCOMPARE(seen.size(), 1);
-    QCOMPARE(seen[0].text, QString("Save changes to TEAM.013?"));
+    QCOMPARE(seen[0].text, QString("Save changes to TEAM.013 (FRANCE)?"));
     QVERIFY(!Window()->isVisible());
     QCOMPARE(gridtest::Decode(ReadFile(DataFile("TEAM.013"))).teams[0].coachName().substr(0, 9),
              std::string("NEW COACH"));

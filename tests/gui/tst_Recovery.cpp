@@ -90,6 +90,9 @@ class TestRecovery : public QObject {
   // Then ends it with the signal and waits for it to go.
   void EditInProcessAndEnd(int signal, QProcess& editor, bool asking = false) {
     StartEditing(editor, asking);
+    if (QTest::currentTestFailed()) return;
+    // Never kill(0, ...): that would end this test's whole process group.
+    QVERIFY(editor.processId() > 0);
     ::kill(static_cast<pid_t>(editor.processId()), signal);
     QVERIFY(editor.waitForFinished(30000));
   }
@@ -223,6 +226,7 @@ class TestRecovery : public QObject {
     gridtest::TypeOver(Find<QLineEdit>(window_.get(), "txtCoach"), "SECOND EDITOR");
     QCOMPARE(ReadFile(Journal()), journal);
     QVERIFY(QFileInfo::exists(program_ + "/recovery-2.journal"));
+    QVERIFY(editor.processId() > 0);
     ::kill(static_cast<pid_t>(editor.processId()), SIGKILL);
     QVERIFY(editor.waitForFinished(30000));
   }

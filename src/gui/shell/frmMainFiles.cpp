@@ -155,6 +155,7 @@ void frmMain::LoadTeamFile(const QString& fullPath, bool byCountry) {
   RememberDiskFile();
   edits_->Opened(QFileInfo(fullPath).fileName());
   ShowTeamFile();
+  ShowFileCommands();
 }
 
 // Nothing is loaded whatever the answer; the user opens the file again once

@@ -2,6 +2,7 @@
 // next step, the file last written), the question before unsaved edits would
 // be lost, and the file on disk changed by another program.
 #include <algorithm>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
