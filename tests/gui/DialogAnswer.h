@@ -216,8 +216,12 @@ inline ExpectationHandle AnswerDialog(std::function<void(QDialog*)> answer) {
 // dialog stays open for the next test.
 inline void FinishDialogs() { DialogWatcher::Instance().Finish(); }
 
+// The text as the user reads it: without the invisible word joiners that
+// keep file names whole on a line.
+inline QString ShownText(const QMessageBox* box) { return QString(box->text()).remove(QChar(0x2060)); }
+
 inline void Record(QMessageBox* box, QList<MessageSeen>* seen) {
-  if (seen) seen->append({box->windowTitle(), box->text(), box->icon()});
+  if (seen) seen->append({box->windowTitle(), ShownText(box), box->icon()});
 }
 
 // Presses `button` on the next message box, recording what it said.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "shell/AppInfo.h"
+#include "shell/MessageText.h"
 #include "shell/Packer.h"
 #include "shell/ReportBox.h"
 #include "shell/TextConvert.h"
@@ -132,11 +133,12 @@ void UnpackRuns::OfferLeftOvers() {
       ListToPack(folder, false);
       continue;
     }
-    QMessageBox box(QMessageBox::Question, AppInfo::kTitle,
-                    QString("An earlier run of the editor unpacked Amiga files in \"%1\" and ended before it packed "
-                            "them again: %2.\nPack them now, or keep them unpacked until the editor closes?")
-                        .arg(Native(folder), NamesText(left)),
-                    QMessageBox::Yes | QMessageBox::No, owner_);
+    const QString text =
+        QString("An earlier run of the editor unpacked Amiga files in \"%1\" and ended before it packed them "
+                "again: %2.\nPack them now, or keep them unpacked until the editor closes?")
+            .arg(Native(folder), NamesText(left));
+    QMessageBox box(QMessageBox::Question, AppInfo::kTitle, KeepNamesWhole(text, left), QMessageBox::Yes | QMessageBox::No,
+                    owner_);
     if (left.size() > kNamesShown) box.setDetailedText(left.join('\n'));
     box.button(QMessageBox::Yes)->setText("&Pack Now");
     box.button(QMessageBox::No)->setText("&Keep Unpacked");
@@ -172,7 +174,7 @@ bool UnpackRuns::Pack(const QString& folder, Report report) {
   if (!reason.isEmpty()) text += "\n" + reason;
   text += "\nThe editor offers to pack them again when it next starts.";
   std::unique_ptr<QMessageBox> box(
-      MakeReportBox(owner_, QMessageBox::Warning, text, left.size() > kNamesShown ? left : QStringList()));
+      MakeReportBox(owner_, QMessageBox::Warning, KeepNamesWhole(text, left), left.size() > kNamesShown ? left : QStringList()));
   box->exec();
   return false;
 }

@@ -17,6 +17,7 @@
 #include "shell/TextConvert.h"
 #include "shell/UnpackRuns.h"
 #include "shell/frmAbout.h"
+#include "shell/MessageText.h"
 #include "shell/frmDir.h"
 #include "shell/frmMain.h"
 #include "teamdata/ReferenceTables.h"
@@ -37,7 +38,8 @@ QString NoTeamFilesMessage(const QString& dataFolderPath) {
 }  // namespace
 
 void frmMain::ShowFileError(const QString& what, const QString& path, const QString& reason) {
-  QMessageBox::critical(this, AppInfo::kTitle, QString("%1 \"%2\".\n%3").arg(what, QDir::toNativeSeparators(path), reason));
+  const QString text = QString("%1 \"%2\".\n%3").arg(what, QDir::toNativeSeparators(path), reason);
+  QMessageBox::critical(this, AppInfo::kTitle, KeepNamesWhole(text, {QFileInfo(path).fileName()}));
 }
 
 void frmMain::ClearTeamFile() {
