@@ -1,4 +1,4 @@
-#include "exchange/PlayerCsv.h"
+#include "exchange/SheetExport.h"
 
 #include <gtest/gtest.h>
 
@@ -41,8 +41,8 @@ TEST(PlayerCsv, IsUtf8WithAByteOrderMarkAndKeepsHexadecimalAsText) {
   player.bytes[1] = 0x07;
   for (std::size_t i = 0; i < 4; ++i) player.bytes[34 + i] = std::array<std::uint8_t, 4>{0x49, 0x83, 0x7E, 0x77}[i];
   std::ostringstream table;
-  WritePlayerCsvHeader(table);
-  WritePlayerCsvRows(table, "TEAM.008", "ENGLAND", file, 1252);
+  WriteSheetHeader(table, SheetKind::Players);
+  WriteSheetRows(table, SheetKind::Players, "TEAM.008", "ENGLAND", file, 1252);
   ASSERT_TRUE(table.str().starts_with("\xEF\xBB\xBF" "file,country,team,teamName,"));
   const std::vector<std::string> row = Cells(Lines(table.str())[1]);
   EXPECT_EQ(row[kTeamNameColumn], "K\xC3\x98" "BENHAVN");
@@ -68,7 +68,7 @@ TEST(PlayerCsv, QuotesWhatASpreadsheetWouldTakeForAFormula) {
     file.teams[0].setTeamName(name);
     file.teams[0].players[0].setPlayerName(name);
     std::ostringstream table;
-    WritePlayerCsvRows(table, "TEAM.008", "ENGLAND", file, 1252);
+    WriteSheetRows(table, SheetKind::Players, "TEAM.008", "ENGLAND", file, 1252);
     const std::vector<std::string> row = Cells(Lines(table.str())[0]);
     EXPECT_EQ(row[kTeamNameColumn], cell) << name;
     EXPECT_EQ(row[kPlayerNameColumn], cell) << name;
