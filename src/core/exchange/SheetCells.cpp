@@ -13,7 +13,11 @@ bool StartsLikeFormula(std::string_view text) {
   return !text.empty() && kFormulaStarts.find(text.front()) != std::string_view::npos;
 }
 
-bool IsGuarded(std::string_view text) { return text.size() > 1 && text.front() == '\'' && StartsLikeFormula(text.substr(1)); }
+// An apostrophe before a text that starts like a formula, or before such a
+// guarded text itself.
+bool IsGuarded(std::string_view text) {
+  return text.size() > 1 && text.front() == '\'' && (StartsLikeFormula(text.substr(1)) || IsGuarded(text.substr(1)));
+}
 
 }  // namespace
 

@@ -47,6 +47,7 @@ std::string Showing(const SheetColumn& column, const std::string& shown) {
 struct TableLayout {
   SheetKind kind = SheetKind::Teams;
   std::vector<const SheetColumn*> columns;  // by cell; null for none
+  std::vector<std::size_t> order;           // the cells in the order they are stored
   std::size_t file = kUnknown, team = kUnknown, row = kUnknown;
 };
 
@@ -124,6 +125,12 @@ class Importer {
       if (found->kind == CellKind::Team) layout.team = i;
       if (found->kind == CellKind::Row) layout.row = i;
     }
+    // A new position keeps the player's face, so a new face (which a byte
+    // without a face needs first) is stored before it.
+    for (std::size_t i = 0; i < layout.columns.size(); ++i) layout.order.push_back(i);
+    std::stable_partition(layout.order.begin(), layout.order.end(), [&](std::size_t i) {
+      return !layout.columns[i] || layout.columns[i]->kind != CellKind::Position;
+    });
     for (auto [at, needed] : {std::pair{layout.file, "file"}, std::pair{layout.team, "team"}}) {
       if (at == kUnknown) {
         Problem(name, 1, needed, "the column is missing; it tells which record a row changes");
@@ -178,7 +185,7 @@ class Importer {
     if (!key) return std::nullopt;
     TeamRecord& working = result_.files[key->file].teams[key->team];
     const SheetTarget& target = targets_[key->file];
-    for (std::size_t i = 0; i < layout.columns.size(); ++i) {
+    for (std::size_t i : layout.order) {
       const SheetColumn* column = layout.columns[i];
       if (!column || IsKeyColumn(*column) || IsReadOnlyColumn(*column)) continue;
       const std::string_view cell = CellAt(record, i);

@@ -32,7 +32,7 @@ std::vector<std::string> Lines(const std::string& table) {
 
 constexpr std::size_t kTeamNameColumn = 3, kPlayerNameColumn = 9, kReserved1Column = 7, kReserved34Column = 24;
 
-TEST(PlayerCsv, IsUtf8WithAByteOrderMarkAndKeepsHexadecimalAsText) {
+TEST(SheetExport, IsUtf8WithAByteOrderMarkAndKeepsHexadecimalAsText) {
   TeamFile file;
   file.teams.resize(1);
   file.teams[0].setTeamName("K\xD8" "BENHAVN");
@@ -51,7 +51,7 @@ TEST(PlayerCsv, IsUtf8WithAByteOrderMarkAndKeepsHexadecimalAsText) {
   EXPECT_EQ(row[kReserved34Column], "0x49837E77");
 }
 
-TEST(PlayerCsv, QuotesWhatASpreadsheetWouldTakeForAFormula) {
+TEST(SheetExport, QuotesWhatASpreadsheetWouldTakeForAFormula) {
   const std::pair<std::string, std::string> cases[] = {
       {"=HYPERLINK(\"X\")", "\"'=HYPERLINK(\"\"X\"\")\""},
       {"+44", "\"'+44\""},
@@ -60,6 +60,8 @@ TEST(PlayerCsv, QuotesWhatASpreadsheetWouldTakeForAFormula) {
       {"\tTAB", "\"'\tTAB\""},
       {"O'NEIL, JR", "\"O'NEIL, JR\""},
       {"SMITH-JONES", "SMITH-JONES"},
+      {"'=X", "\"''=X\""},  // the import takes one apostrophe away again
+      {"'ABC", "'ABC"},
       {"", ""},
   };
   for (const auto& [name, cell] : cases) {
