@@ -37,16 +37,6 @@ int ImportJson(const ImportOptions& options, Console& console) {
   return WriteOutput(options.output, imported.image, console) ? kExitOk : kExitFindings;
 }
 
-// A team file is replaced only when it still holds what the tables were
-// checked against: another program may have written it meanwhile.
-ReplaceCheck UnchangedSinceRead(const std::string& path, const Bytes& read) {
-  return [path, read]() -> std::optional<IoError> {
-    Expected<Bytes> now = ReadWholeFile(path);
-    if (now && now.value() == read) return std::nullopt;
-    return IoError{path, "changed on disk since it was read; not written"};
-  };
-}
-
 int ImportCsv(const ImportOptions& options, Console& console) {
   std::error_code ec;
   if (!std::filesystem::is_directory(options.into, ec))
@@ -98,7 +88,9 @@ int ImportCsv(const ImportOptions& options, Console& console) {
     const folder::FolderFile& file = loaded.files[loadedOf[target]];
     console.Progress("Writing", n, imported.changedFiles.size(), file.fileName);
     const std::string& path = loaded.paths[loadedOf[target]];
-    if (auto error = WriteFileAtomically(path, TeamFileImage(imported.files[target]), UnchangedSinceRead(path, file.image))) {
+    // Another program may have written the file since it was read.
+    if (auto error =
+            WriteFileAtomically(path, TeamFileImage(imported.files[target]), UnchangedSinceRead(path, file.image))) {
       console.Error(*error);
       written = false;
     }

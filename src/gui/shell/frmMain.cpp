@@ -53,8 +53,8 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
   FillLists();
   ConnectHandlers();
   AttachTeamIndex(this, cmdLoadIndex);
-  AttachExchangeCommands(this, {mnuExportT, mnuImportT, mnuextractL, mnuImport, mnuHTML, mnuAddTEam, mnuCopyPLR,
-                                mnuPastePLR, mnuPLRMemory});
+  AttachExchangeCommands(this, {mnuExportT, mnuImportT, mnuextractL, mnuImport, mnuImportSheet, mnuExportSheet, mnuHTML,
+                                mnuAddTEam, mnuCopyPLR, mnuPastePLR, mnuPLRMemory});
 }
 
 void frmMain::FillLists() {
