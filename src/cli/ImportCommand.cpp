@@ -21,9 +21,8 @@ int ImportJson(const ImportOptions& options, Console& console) {
     return console.Error(OutputName(options.output), *refused), kExitUsage;
   Expected<Bytes> text = ReadInput(input);
   if (!text) return console.Error(text.error()), kExitFindings;
-  const exchange::TeamFileImport imported =
-      exchange::ImportTeamFileText(std::string_view(reinterpret_cast<const char*>(text.value().data()),
-                                                    text.value().size()));
+  const exchange::TeamFileImport imported = exchange::ImportTeamFileText(
+      std::string_view(reinterpret_cast<const char*>(text.value().data()), text.value().size()));
   if (!imported.ok()) {
     for (std::size_t i = 0; i < imported.problems.size() && i < kProblemsShown; ++i) {
       const exchange::FieldProblem& problem = imported.problems[i];
@@ -62,18 +61,19 @@ int ImportCsv(const ImportOptions& options, Console& console) {
     loadedOf.push_back(i);
   }
   const exchange::SheetImport imported = exchange::ImportSheets(
-      tables, targets, options.codePage,
-      [&](std::size_t index, std::size_t total, const std::string& name) { console.Progress("Checking", index, total, name); });
+      tables, targets, options.codePage, [&](std::size_t index, std::size_t total, const std::string& name) {
+        console.Progress("Checking", index, total, name);
+      });
   console.EndProgress();
   if (!imported.ok()) {
-    for (std::size_t i = 0; i < imported.problems.size() && i < kProblemsShown; ++i)
-    {
+    for (std::size_t i = 0; i < imported.problems.size() && i < kProblemsShown; ++i) {
       const exchange::SheetProblem& problem = imported.problems[i];
       console.Error(problem.line ? problem.table + ":" + std::to_string(problem.line) : problem.table,
                     problem.column.empty() ? problem.reason : problem.column + ": " + problem.reason);
     }
     if (imported.problems.size() > kProblemsShown)
-      console.Error(options.into, "and " + std::to_string(imported.problems.size() - kProblemsShown) + " more problems");
+      console.Error(options.into,
+                    "and " + std::to_string(imported.problems.size() - kProblemsShown) + " more problems");
     console.Error(options.into, "nothing written");
     return kExitFindings;
   }
@@ -109,7 +109,8 @@ int RunImport(const ImportOptions& options, Console& console) {
   if (csv && options.into.empty())
     return console.Usage("--into DATA is required with --format csv; see dribble import --help"), kExitUsage;
   if (csv && !options.output.empty())
-    return console.Usage("-o is for JSON; CSV tables change the data folder named by --into; see dribble import --help"),
+    return console.Usage(
+               "-o is for JSON; CSV tables change the data folder named by --into; see dribble import --help"),
            kExitUsage;
   if (!csv && (!options.into.empty() || options.dryRun))
     return console.Usage("--into and --dry-run are for --format csv; see dribble import --help"), kExitUsage;

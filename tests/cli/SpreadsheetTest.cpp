@@ -25,8 +25,8 @@ class SpreadsheetTest : public ::testing::Test {
     ASSERT_FALSE(demo::WriteDemoFolder(dir_ / "demo"));
     fs::copy(dir_ / "demo", dir_ / "copy");
     for (const char* table : {"players", "teams"}) {
-      const ProgramRun run = RunDribble(dir_.path(), {"export", "demo", "--format", "csv", "--table", table, "-o",
-                                                      std::string(table) + ".csv"});
+      const ProgramRun run = RunDribble(
+          dir_.path(), {"export", "demo", "--format", "csv", "--table", table, "-o", std::string(table) + ".csv"});
       ASSERT_EQ(run.status, 0) << run.err;
     }
   }
@@ -68,11 +68,10 @@ Bytes AsSpreadsheetSavesIt(const exchange::SheetTable& table, const std::string&
     if (!readOnly.contains(table.header[i]) && !(table.header[i] == "teamName" && table.header.size() > 23))
       kept.push_back(i);
   std::vector<exchange::SheetRecord> records = table.records;
-  const std::size_t key = static_cast<std::size_t>(
-      std::find(table.header.begin(), table.header.end(), sortBy) - table.header.begin());
-  std::stable_sort(records.begin(), records.end(), [&](const auto& a, const auto& b) {
-    return std::stoi(a.cells[key]) > std::stoi(b.cells[key]);
-  });
+  const std::size_t key =
+      static_cast<std::size_t>(std::find(table.header.begin(), table.header.end(), sortBy) - table.header.begin());
+  std::stable_sort(records.begin(), records.end(),
+                   [&](const auto& a, const auto& b) { return std::stoi(a.cells[key]) > std::stoi(b.cells[key]); });
   const auto line = [&](const std::vector<std::string>& cells, bool numbers) {
     std::string text;
     for (std::size_t k = 0; k < kept.size(); ++k) {
@@ -121,7 +120,9 @@ TEST_F(SpreadsheetTest, OddBytesSurviveAnUnchangedTable) {
   WriteBytes(dir_ / "odd" / "TEAM.008", OddBytesFile(4, 7));
   for (const char* table : {"players", "teams"})
     ASSERT_EQ(RunDribble(dir_.path(), {"export", "odd", "--format", "csv", "--table", table, "-o",
-                                       std::string("odd-") + table + ".csv"}).status, 0);
+                                       std::string("odd-") + table + ".csv"})
+                  .status,
+              0);
   const ProgramRun run =
       RunDribble(dir_.path(), {"import", "--format", "csv", "odd-players.csv", "odd-teams.csv", "--into", "odd"});
   EXPECT_EQ(run.status, 0) << run.err;
@@ -133,15 +134,16 @@ TEST_F(SpreadsheetTest, EditsChangeTheirBytesOnly) {
             "file;team;row;PA;VE;playerName;nationalityCode;position;face;shirtNumber\r\n"
             "TEAM.008;2;5;12;1.5E1;REN\xC3\x89 S\xC3\x98RENSEN;GER;A;2;99\r\n");
   WriteText(dir_ / "team-edits.csv",
-            "\xEF\xBB\xBF" "file,team,teamName,coachName,homeFirstColor\r\n"
+            "\xEF\xBB\xBF"
+            "file,team,teamName,coachName,homeFirstColor\r\n"
             "TEAM.013,1,\"'=NEW, CLUB\",J\xC3\x89R\xC3\x94ME FAURE,9\r\n");
   const ProgramRun dry = Import({"edits.csv", "team-edits.csv"}, {"--dry-run"});
   EXPECT_EQ(dry.status, 0) << dry.err;
   const std::vector<std::string> lines = Lines(dry.out);
   ASSERT_EQ(lines.size(), 10u) << dry.out;
-  EXPECT_NE(std::find(lines.begin(), lines.end(), "TEAM.013 teams[1].teamName: \"" +
-                                                      ReadTable(dir_ / "teams.csv").records[7].cells[3] +
-                                                      "\" -> \"=NEW, CLUB\""),
+  EXPECT_NE(std::find(lines.begin(), lines.end(),
+                      "TEAM.013 teams[1].teamName: \"" + ReadTable(dir_ / "teams.csv").records[7].cells[3] +
+                          "\" -> \"=NEW, CLUB\""),
             lines.end())
       << dry.out;
   ExpectCopyIsDemo();  // a dry run writes nothing

@@ -74,7 +74,8 @@ class TestSpreadsheetImport : public QObject, MainWindowFixture {
     QCOMPARE(listed.size(), 11);
     const QStringList names = listed.filter("|playerName|");
     QCOMPARE(names.size(), 2);
-    QVERIFY2(names[0].startsWith(QString::fromUtf8("TEAM.008|0 ROYAL NETHERBY A|5 REN\xC3\x89 S\xC3\x98RENSEN|playerName|\"")),
+    QVERIFY2(names[0].startsWith(
+                 QString::fromUtf8("TEAM.008|0 ROYAL NETHERBY A|5 REN\xC3\x89 S\xC3\x98RENSEN|playerName|\"")),
              qPrintable(names[0]));
     QVERIFY2(names[0].endsWith(QString::fromUtf8("\"|\"REN\xC3\x89 S\xC3\x98RENSEN\"")), qPrintable(names[0]));
     QCOMPARE(listed.filter("TEAM.013|1 ").size(), 5);

@@ -38,7 +38,8 @@ std::variant<long long, CellRefusal> WholeNumberOfCell(std::string_view cell) {
   if (cell.empty()) return CellRefusal{"is empty; a number is expected"};
   std::string text(cell);
   if (text.find('.') == std::string::npos)
-    if (const std::size_t comma = text.find(','); comma != std::string::npos && text.find(',', comma + 1) == std::string::npos)
+    if (const std::size_t comma = text.find(',');
+        comma != std::string::npos && text.find(',', comma + 1) == std::string::npos)
       text[comma] = '.';
   double value = 0;
   const char* end = text.data() + text.size();

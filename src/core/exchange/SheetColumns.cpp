@@ -141,27 +141,40 @@ std::string ShowCell(const SheetColumn& column, const SheetPlace& place, const T
   const TeamRecord& record = *place.record;
   const PlayerRecord& player = record.players[place.row];
   switch (column.kind) {
-    case K::File: return std::string(place.fileName);
-    case K::Country: return std::string(place.country);
-    case K::Team: return std::to_string(place.team);
-    case K::Row: return std::to_string(place.row);
+    case K::File:
+      return std::string(place.fileName);
+    case K::Country:
+      return std::string(place.country);
+    case K::Team:
+      return std::to_string(place.team);
+    case K::Row:
+      return std::to_string(place.row);
     case K::TeamName:
       return text.Show(std::span(record.head).subspan(TeamRecord::Offset::teamName, TeamRecord::kTeamNameWidth));
-    case K::Text: return text.Show(BytesOf(column, record, place.row));
-    case K::Number: return std::to_string(BytesOf(column, record, place.row)[0]);
-    case K::Word: return std::to_string(record.generalNumber());
-    case K::Hex: return "0x" + ToHex(BytesOf(column, record, place.row));
-    case K::Division: return std::string(DivisionLabel(record.division()).value_or(std::to_string(record.division())));
-    case K::NationalityNumber: return std::to_string(player.nationality());
-    case K::NationalityCode: return std::string(NationalityLabel(player.nationality()).value_or(""));
-    case K::PositionFaceNumber: return std::to_string(player.positionFace());
+    case K::Text:
+      return text.Show(BytesOf(column, record, place.row));
+    case K::Number:
+      return std::to_string(BytesOf(column, record, place.row)[0]);
+    case K::Word:
+      return std::to_string(record.generalNumber());
+    case K::Hex:
+      return "0x" + ToHex(BytesOf(column, record, place.row));
+    case K::Division:
+      return std::string(DivisionLabel(record.division()).value_or(std::to_string(record.division())));
+    case K::NationalityNumber:
+      return std::to_string(player.nationality());
+    case K::NationalityCode:
+      return std::string(NationalityLabel(player.nationality()).value_or(""));
+    case K::PositionFaceNumber:
+      return std::to_string(player.positionFace());
     case K::Position:
       return std::string(kPositionLabels[static_cast<std::size_t>(DecodePositionFace(player.positionFace()).position)]);
     case K::Face: {
       const std::optional<int> face = DecodePositionFace(player.positionFace()).face;
       return face ? std::to_string(*face) : "";
     }
-    case K::Skill: return std::to_string(player.skill(static_cast<Skill>(column.offset)));
+    case K::Skill:
+      return std::to_string(player.skill(static_cast<Skill>(column.offset)));
     case K::Price: {
       const std::optional<int> price = ShownPrice(player, place.row);
       return price ? std::string(PriceTable[static_cast<std::size_t>(*price)]) : "";
@@ -224,7 +237,8 @@ std::optional<std::string> ApplyCell(const SheetColumn& column, std::string_view
       break;
     case K::Division:
       number = LabelOrNumber(cell, kDivisionLabels, "a division (PREMIER, FIRST, SECOND, THIRD or NON - LEAGUE)");
-      if (const long long* value = std::get_if<long long>(&number)) record.setDivision(static_cast<std::uint8_t>(*value));
+      if (const long long* value = std::get_if<long long>(&number))
+        record.setDivision(static_cast<std::uint8_t>(*value));
       break;
     case K::Word:
       number = NumberIn(cell, 65535);

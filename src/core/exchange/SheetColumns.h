@@ -16,23 +16,32 @@ enum class SheetKind { Players, Teams };
 
 // What a column holds and how its cell is read.
 enum class CellKind {
-  File, Team, Row,  // the keys that find the record of a row
-  Country,          // read only: the country of the file's number
-  TeamName,         // read only in the players table: the team's name
-  Text, Number, Word, Hex, Division,
+  File,
+  Team,
+  Row,       // the keys that find the record of a row
+  Country,   // read only: the country of the file's number
+  TeamName,  // read only in the players table: the team's name
+  Text,
+  Number,
+  Word,
+  Hex,
+  Division,
   NationalityNumber,   // read only: the number beside the code
   NationalityCode,     // the code, or the number when the list has no code for it
   PositionFaceNumber,  // read only: the byte of position and face
-  Position, Face, Skill,
-  Price, Stars,  // read only: what the editor shows for the player's value
+  Position,
+  Face,
+  Skill,
+  Price,
+  Stars,  // read only: what the editor shows for the player's value
 };
 
 struct SheetColumn {
   std::string_view header;
   CellKind kind;
-  std::size_t offset = 0;       // in the team's head or the player's record
+  std::size_t offset = 0;  // in the team's head or the player's record
   std::size_t width = 1;
-  std::string_view field = {};  // the field's path below its team or player
+  std::string_view field = {};     // the field's path below its team or player
   std::string_view editedBy = {};  // for a read-only column: what to change instead
 };
 

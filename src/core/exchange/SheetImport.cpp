@@ -63,7 +63,8 @@ class Importer {
 
   void Read(const SheetInput& input) {
     auto read = ReadSheetTable(input.bytes);
-    if (const auto* fault = std::get_if<SheetTableFault>(&read)) return Problem(input.name, fault->line, "", fault->reason);
+    if (const auto* fault = std::get_if<SheetTableFault>(&read))
+      return Problem(input.name, fault->line, "", fault->reason);
     const SheetTable& table = std::get<SheetTable>(read);
     const std::optional<TableLayout> layout = LayoutOf(input.name, table.header);
     if (!layout) return;
@@ -102,12 +103,14 @@ class Importer {
 
   std::optional<TableLayout> LayoutOf(const std::string& name, const std::vector<std::string>& header) {
     TableLayout layout;
-    layout.kind = std::find(header.begin(), header.end(), "row") != header.end() ? SheetKind::Players : SheetKind::Teams;
+    layout.kind =
+        std::find(header.begin(), header.end(), "row") != header.end() ? SheetKind::Players : SheetKind::Teams;
     const std::string_view kindName = layout.kind == SheetKind::Players ? "players" : "teams";
     const std::span<const SheetColumn> columns = SheetColumns(layout.kind);
     bool ok = true;
     for (std::size_t i = 0; i < header.size(); ++i) {
-      const auto found = std::find_if(columns.begin(), columns.end(), [&](const SheetColumn& c) { return c.header == header[i]; });
+      const auto found =
+          std::find_if(columns.begin(), columns.end(), [&](const SheetColumn& c) { return c.header == header[i]; });
       if (found == columns.end()) {
         if (!header[i].empty()) {
           Problem(name, 1, header[i], "is not a column of the " + std::string(kindName) + " table");
@@ -148,7 +151,8 @@ class Importer {
   std::optional<std::size_t> KeyNumber(const std::string& name, const SheetRecord& record, std::size_t at,
                                        std::string_view column, std::size_t count, const std::string& of) {
     const auto number = WholeNumberOfCell(CellAt(record, at));
-    if (const auto* refusal = std::get_if<CellRefusal>(&number)) return Problem(name, record.line, column, refusal->reason), std::nullopt;
+    if (const auto* refusal = std::get_if<CellRefusal>(&number))
+      return Problem(name, record.line, column, refusal->reason), std::nullopt;
     const long long value = std::get<long long>(number);
     if (value < 0 || value >= static_cast<long long>(count))
       return Problem(name, record.line, column, std::to_string(value) + " is not in " + of), std::nullopt;
@@ -157,14 +161,17 @@ class Importer {
 
   std::optional<Key> KeyOf(const std::string& name, const TableLayout& layout, const SheetRecord& record) {
     for (std::size_t i = record.cells.size(); i-- > layout.columns.size();)
-      if (!record.cells[i].empty()) return Problem(name, record.line, "", "has more cells than the header"), std::nullopt;
+      if (!record.cells[i].empty())
+        return Problem(name, record.line, "", "has more cells than the header"), std::nullopt;
     const std::string fileName(CellAt(record, layout.file));
     const auto file = fileIndex_.find(UpperCase(fileName));
     if (file == fileIndex_.end())
-      return Problem(name, record.line, "file", "\"" + fileName + "\" is no team file of the data folder"), std::nullopt;
+      return Problem(name, record.line, "file", "\"" + fileName + "\" is no team file of the data folder"),
+             std::nullopt;
     const TeamFile& teams = targets_[file->second].teams;
-    const auto team = KeyNumber(name, record, layout.team, "team", teams.teamCount(),
-                                fileName + " (its teams are 0.." + std::to_string(static_cast<int>(teams.teamCount()) - 1) + ")");
+    const auto team =
+        KeyNumber(name, record, layout.team, "team", teams.teamCount(),
+                  fileName + " (its teams are 0.." + std::to_string(static_cast<int>(teams.teamCount()) - 1) + ")");
     if (!team) return std::nullopt;
     Key key{file->second, *team, 0};
     if (layout.kind == SheetKind::Players) {
@@ -174,8 +181,9 @@ class Importer {
     }
     auto& seen = layout.kind == SheetKind::Players ? playersSeen_ : teamsSeen_;
     if (const auto [at, inserted] = seen.try_emplace(key, name + ":" + std::to_string(record.line)); !inserted)
-      return Problem(name, record.line, "", "holds the same " + std::string(layout.kind == SheetKind::Players ? "player" : "team") +
-                                                " as " + at->second),
+      return Problem(name, record.line, "",
+                     "holds the same " + std::string(layout.kind == SheetKind::Players ? "player" : "team") + " as " +
+                         at->second),
              std::nullopt;
     return key;
   }
@@ -199,7 +207,8 @@ class Importer {
       }
       const SheetPlace after{target.fileName, target.country, key->team, key->row, &changed};
       const std::string shownAfter = ShowCell(*column, after, text_);
-      const bool bytesChanged = changed.head != working.head || changed.players[key->row].bytes != working.players[key->row].bytes;
+      const bool bytesChanged =
+          changed.head != working.head || changed.players[key->row].bytes != working.players[key->row].bytes;
       if (!bytesChanged) continue;
       const bool players = layout.kind == SheetKind::Players;
       std::string path = "teams[" + std::to_string(key->team) + "]";

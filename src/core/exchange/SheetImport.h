@@ -48,8 +48,8 @@ struct SheetProblem {
 struct SheetImport {
   std::vector<SheetChange> changes;
   std::vector<SheetProblem> problems;
-  std::vector<TeamFile> files;             // every target as the tables leave it
-  std::vector<std::size_t> changedFiles;   // the targets that changed, in order
+  std::vector<TeamFile> files;            // every target as the tables leave it
+  std::vector<std::size_t> changedFiles;  // the targets that changed, in order
   bool ok() const { return problems.empty(); }
 };
 
@@ -67,7 +67,7 @@ using SheetProgress = std::function<void(std::size_t index, std::size_t total, c
 // edit that would be lost, and is refused. Every cell is checked: when
 // anything is refused, `problems` names each fault and nothing is to be
 // written.
-SheetImport ImportSheets(const std::vector<SheetInput>& tables, const std::vector<SheetTarget>& targets,
-                         int codePage, const SheetProgress& progress = {});
+SheetImport ImportSheets(const std::vector<SheetInput>& tables, const std::vector<SheetTarget>& targets, int codePage,
+                         const SheetProgress& progress = {});
 
 }  // namespace drib::exchange

@@ -59,7 +59,8 @@ std::variant<SheetTable, SheetTableFault> ReadSheetTable(const Bytes& bytes) {
   std::size_t line = 1;
   bool quoted = false, afterQuote = false, cellStarted = false;
   const auto endRecord = [&] {
-    const bool blank = std::all_of(record.cells.begin(), record.cells.end(), [](const std::string& c) { return c.empty(); });
+    const bool blank =
+        std::all_of(record.cells.begin(), record.cells.end(), [](const std::string& c) { return c.empty(); });
     if (!blank) lines.push_back(std::move(record));
     record = SheetRecord{line, {std::string()}};
     afterQuote = cellStarted = false;

@@ -57,8 +57,9 @@ FolderFiles ReadFolder(frmMain* window) {
     drib::Expected<drib::folder::FolderFile> file = drib::folder::ReadFolderFile(path);
     if (!file) {
       progress.Finish();
-      ShowError(window, QString("Could not read \"%1\": %2\nNothing was changed.")
-                            .arg(QDir::toNativeSeparators(FromPath(path)), QString::fromStdString(file.error().reason)));
+      ShowError(window,
+                QString("Could not read \"%1\": %2\nNothing was changed.")
+                    .arg(QDir::toNativeSeparators(FromPath(path)), QString::fromStdString(file.error().reason)));
       return result;
     }
     if (file.value().packed) {
@@ -100,7 +101,8 @@ void ShowProblems(frmMain* window, const QString& path, const std::vector<drib::
     if (!problem.column.empty()) where += (where.isEmpty() ? "" : ", ") + QString::fromStdString(problem.column);
     lines << (where.isEmpty() ? "" : where + ": ") + QString::fromStdString(problem.reason);
   }
-  if (int(problems.size()) > kProblemsShown) lines << QString("... and %1 more.").arg(int(problems.size()) - kProblemsShown);
+  if (int(problems.size()) > kProblemsShown)
+    lines << QString("... and %1 more.").arg(int(problems.size()) - kProblemsShown);
   ShowError(window, QString("Could not import \"%1\":\n%2\nNothing was changed.")
                         .arg(QDir::toNativeSeparators(path), lines.join('\n')));
 }
@@ -145,8 +147,8 @@ void ImportSpreadsheet(frmMain* window) {
 
   // The open file takes its changes as one step, to be saved or undone with
   // the others; every other file is written whole, now.
-  const auto openChanged = std::find(imported.changedFiles.begin(), imported.changedFiles.end(),
-                                     static_cast<std::size_t>(files.openTarget));
+  const auto openChanged =
+      std::find(imported.changedFiles.begin(), imported.changedFiles.end(), static_cast<std::size_t>(files.openTarget));
   if (files.openTarget >= 0 && openChanged != imported.changedFiles.end()) {
     {
       const UserEdit edit(window->edits(), "Import Spreadsheet");
@@ -165,7 +167,7 @@ void ImportSpreadsheet(frmMain* window) {
     if (int(target) == files.openTarget) continue;
     const std::filesystem::path file = ToPath(QDir(window->dataFolderPath).filePath(name));
     if (const auto error = drib::WriteFileAtomically(file, drib::TeamFileImage(imported.files[target]),
-                                                      drib::UnchangedSinceRead(file, files.onDisk[target])))
+                                                     drib::UnchangedSinceRead(file, files.onDisk[target])))
       failures << QString("%1: %2").arg(name, QString::fromStdString(error->reason));
   }
   progress.Finish();

@@ -41,11 +41,10 @@ frmSheetChanges::frmSheetChanges(QWidget* owner, const drib::exchange::SheetImpo
     QString player;
     if (change.player)
       player = QString("%1 %2").arg(*change.player).arg(FromCodePage(team.players[*change.player].playerName()));
-    items << new QTreeWidgetItem(QStringList{QString::fromStdString(change.fileName),
-                                             QString("%1 %2").arg(change.team).arg(FromCodePage(team.teamName())),
-                                             player, QString::fromStdString(change.field),
-                                             QString::fromStdString(change.before),
-                                             QString::fromStdString(change.after)});
+    items << new QTreeWidgetItem(QStringList{
+        QString::fromStdString(change.fileName), QString("%1 %2").arg(change.team).arg(FromCodePage(team.teamName())),
+        player, QString::fromStdString(change.field), QString::fromStdString(change.before),
+        QString::fromStdString(change.after)});
   }
   lstChanges->addTopLevelItems(items);
   lstChanges->header()->setSectionResizeMode(QHeaderView::ResizeToContents);

@@ -1,9 +1,9 @@
-#include "exchange/SheetExport.h"
-
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <vector>
+
+#include "exchange/SheetExport.h"
 
 namespace drib::exchange {
 namespace {
@@ -14,8 +14,10 @@ std::vector<std::string> Cells(const std::string& line) {
   bool quoted = false;
   for (char c : line) {
     if (c == '"') quoted = !quoted;
-    if (c == ',' && !quoted) cells.emplace_back();
-    else cells.back() += c;
+    if (c == ',' && !quoted)
+      cells.emplace_back();
+    else
+      cells.back() += c;
   }
   return cells;
 }
@@ -35,7 +37,9 @@ constexpr std::size_t kTeamNameColumn = 3, kPlayerNameColumn = 9, kReserved1Colu
 TEST(SheetExport, IsUtf8WithAByteOrderMarkAndKeepsHexadecimalAsText) {
   TeamFile file;
   file.teams.resize(1);
-  file.teams[0].setTeamName("K\xD8" "BENHAVN");
+  file.teams[0].setTeamName(
+      "K\xD8"
+      "BENHAVN");
   PlayerRecord& player = file.teams[0].players[0];
   player.setPlayerName("S\xD8RBEK");
   player.bytes[1] = 0x07;
@@ -43,9 +47,13 @@ TEST(SheetExport, IsUtf8WithAByteOrderMarkAndKeepsHexadecimalAsText) {
   std::ostringstream table;
   WriteSheetHeader(table, SheetKind::Players);
   WriteSheetRows(table, SheetKind::Players, "TEAM.008", "ENGLAND", file, 1252);
-  ASSERT_TRUE(table.str().starts_with("\xEF\xBB\xBF" "file,country,team,teamName,"));
+  ASSERT_TRUE(
+      table.str().starts_with("\xEF\xBB\xBF"
+                              "file,country,team,teamName,"));
   const std::vector<std::string> row = Cells(Lines(table.str())[1]);
-  EXPECT_EQ(row[kTeamNameColumn], "K\xC3\x98" "BENHAVN");
+  EXPECT_EQ(row[kTeamNameColumn],
+            "K\xC3\x98"
+            "BENHAVN");
   EXPECT_EQ(row[kPlayerNameColumn], "S\xC3\x98RBEK");
   EXPECT_EQ(row[kReserved1Column], "0x07");
   EXPECT_EQ(row[kReserved34Column], "0x49837E77");

@@ -1,11 +1,10 @@
-#include "exchange/SheetImport.h"
-
 #include <gtest/gtest.h>
 
 #include <sstream>
 
 #include "DemoData.h"
 #include "exchange/SheetExport.h"
+#include "exchange/SheetImport.h"
 #include "exchange/SheetTable.h"
 #include "teamdata/PositionFace.h"
 #include "teamdata/ReferenceTables.h"
@@ -22,7 +21,8 @@ std::vector<SheetTarget> Targets() {
 SheetInput Export(SheetKind kind, const std::vector<SheetTarget>& targets, const std::string& name) {
   std::ostringstream out;
   WriteSheetHeader(out, kind);
-  for (const SheetTarget& target : targets) WriteSheetRows(out, kind, target.fileName, target.country, target.teams, kCodePage);
+  for (const SheetTarget& target : targets)
+    WriteSheetRows(out, kind, target.fileName, target.country, target.teams, kCodePage);
   const std::string text = out.str();
   return {name, Bytes(text.begin(), text.end())};
 }
@@ -47,9 +47,9 @@ TEST(SheetImport, UnchangedTablesChangeNothingEvenForOddBytes) {
   team.players[4].setNationality(200);    // no code
   team.players[5].setPlayerName("=CMD|' /C calc'!A0");
   team.players[6].setPlayerName("'=ALREADY");
-  const SheetImport imported = ImportSheets(
-      {Export(SheetKind::Players, targets, "players.csv"), Export(SheetKind::Teams, targets, "teams.csv")}, targets,
-      kCodePage);
+  const SheetImport imported =
+      ImportSheets({Export(SheetKind::Players, targets, "players.csv"), Export(SheetKind::Teams, targets, "teams.csv")},
+                   targets, kCodePage);
   EXPECT_EQ(ProblemTexts(imported), std::vector<std::string>{});
   for (const SheetChange& change : imported.changes)
     ADD_FAILURE() << change.path << ": " << change.before << " -> " << change.after;
@@ -62,7 +62,8 @@ TEST(SheetImport, ChangedCellsChangeTheirFieldsOnlyAndRowsLeftOutStay) {
       {Table("players.csv",
              "row;team;file;VE;playerName;nationalityCode;position;face;shirtNumber;PA;price\r\n"
              "5;2;team.008;12.0;M\xC3\x9CLLER;GER;A;2;1.0E1;200;\r\n"),
-       Table("teams.csv", "file,team,coachName,division,awayFirstColor\r\nTEAM.013,1,J\xC3\x89R\xC3\x94ME,THIRD,9\r\n")},
+       Table("teams.csv",
+             "file,team,coachName,division,awayFirstColor\r\nTEAM.013,1,J\xC3\x89R\xC3\x94ME,THIRD,9\r\n")},
       targets, kCodePage);
   ASSERT_EQ(ProblemTexts(imported), std::vector<std::string>{});
   TeamFile expected8 = targets[0].teams;
@@ -133,7 +134,8 @@ TEST(SheetImport, EveryBadCellIsNamedWithItsLineAndNothingIsChanged) {
       {"TEAM.008,0,1,1,1,A,ENG,X,0,0x00000000,1",
        "t.csv:3: positionFace.position: \"X\" is not a position (G, RB, LB, D, RW, LW, M or A)"},
       {"TEAM.008,0,1,1,1,A,ENG,G,3,0x00000000,1", "t.csv:3: positionFace.face: 3 is outside 0..2"},
-      {"TEAM.008,0,1,1,1,A,ENG,G,0,0x000000,1", "t.csv:3: reserved34: \"0x000000\" is not 4 bytes in hexadecimal after 0x"},
+      {"TEAM.008,0,1,1,1,A,ENG,G,0,0x000000,1",
+       "t.csv:3: reserved34: \"0x000000\" is not 4 bytes in hexadecimal after 0x"},
       {"TEAM.008,0,1,1,1,A,ENG,G,0,0x00000000,-1", "t.csv:3: shirtNumber: -1 is outside 0..255"},
       {"TEAM.099,0,1,1,1,A,ENG,G,0,0x00000000,1", "t.csv:3: file: \"TEAM.099\" is no team file of the data folder"},
       {"TEAM.008,3,1,1,1,A,ENG,G,0,0x00000000,1", "t.csv:3: team: 3 is not in TEAM.008 (its teams are 0..2)"},
@@ -149,10 +151,13 @@ TEST(SheetImport, EveryBadCellIsNamedWithItsLineAndNothingIsChanged) {
     EXPECT_TRUE(imported.changedFiles.empty()) << c.row;
   }
   // A new position needs the face the byte does not hold.
-  const SheetImport noFace = ImportSheets({Table("t.csv", "file,team,row,position\r\nTEAM.008,0,0,A\r\n")}, faceless, kCodePage);
-  EXPECT_EQ(ProblemTexts(noFace),
-            std::vector<std::string>{"t.csv:2: positionFace.position: the face is not known; give a face 0, 1 or 2 too"});
-  EXPECT_TRUE(ImportSheets({Table("t.csv", "file,team,row,position,face\r\nTEAM.008,0,0,A,1\r\n")}, faceless, kCodePage).ok());
+  const SheetImport noFace =
+      ImportSheets({Table("t.csv", "file,team,row,position\r\nTEAM.008,0,0,A\r\n")}, faceless, kCodePage);
+  EXPECT_EQ(
+      ProblemTexts(noFace),
+      std::vector<std::string>{"t.csv:2: positionFace.position: the face is not known; give a face 0, 1 or 2 too"});
+  EXPECT_TRUE(
+      ImportSheets({Table("t.csv", "file,team,row,position,face\r\nTEAM.008,0,0,A,1\r\n")}, faceless, kCodePage).ok());
 }
 
 TEST(SheetImport, HeadersNameKnownColumnsOnceAndTheKeys) {

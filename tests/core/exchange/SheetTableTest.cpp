@@ -1,10 +1,9 @@
-#include "exchange/SheetTable.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "exchange/SheetCells.h"
+#include "exchange/SheetTable.h"
 #include "text/Utf16.h"
 
 namespace drib::exchange {
@@ -25,7 +24,9 @@ TEST(SheetTable, ReadsWhatSpreadsheetsWrite) {
     const char* name;
     std::string text;
   } cases[] = {
-      {"commas, CR LF, byte order mark", "\xEF\xBB\xBF" "a,b\r\nM\xC3\x9CLLER,2\r\n"},
+      {"commas, CR LF, byte order mark",
+       "\xEF\xBB\xBF"
+       "a,b\r\nM\xC3\x9CLLER,2\r\n"},
       {"semicolons, LF", "a;b\nM\xC3\x9CLLER;2\n"},
       {"Windows-1252 without a mark, CR", "a;b\rM\xDCLLER;2\r"},
       {"UTF-16 with its mark", "\xFF\xFE" + Utf8ToUtf16("a,b\r\nM\xC3\x9CLLER,2", Utf16Order::kLittleEndian)},
@@ -55,7 +56,9 @@ TEST(SheetTable, RefusesBrokenQuotingAndFalseMarksWithTheirLine) {
   } cases[] = {
       {"a,b\r\n1,\"open\r\n2,3\r\n", 2},
       {"a,b\r\n1,2\r\n\"x\"y,3\r\n", 3},
-      {"\xEF\xBB\xBF" "a,b\r\n\xFF,1\r\n", 0},
+      {"\xEF\xBB\xBF"
+       "a,b\r\n\xFF,1\r\n",
+       0},
   };
   for (const auto& c : cases) {
     const auto read = ReadSheetTable(BytesOf(c.text));
@@ -65,8 +68,8 @@ TEST(SheetTable, RefusesBrokenQuotingAndFalseMarksWithTheirLine) {
 }
 
 TEST(SheetCells, WholeNumbersAsSpreadsheetsWriteThem) {
-  const std::pair<const char*, long long> numbers[] = {{"12", 12}, {"12.0", 12}, {"1.2E1", 12}, {"1.2e1", 12},
-                                                        {"12,0", 12}, {"+3", 3},   {"0", 0},       {"-1", -1}};
+  const std::pair<const char*, long long> numbers[] = {{"12", 12},   {"12.0", 12}, {"1.2E1", 12}, {"1.2e1", 12},
+                                                       {"12,0", 12}, {"+3", 3},    {"0", 0},      {"-1", -1}};
   for (const auto& [cell, value] : numbers) {
     const auto number = WholeNumberOfCell(cell);
     ASSERT_TRUE(std::holds_alternative<long long>(number)) << cell;
