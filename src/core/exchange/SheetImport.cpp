@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <map>
+#include <set>
 #include <tuple>
 #include <variant>
 
@@ -218,7 +219,7 @@ class Importer {
                                  std::string(column->field), std::move(path), Showing(*column, before),
                                  Showing(*column, shownAfter)});
       working = changed;
-      changed_.insert({key->file, true});
+      changed_.insert(key->file);
     }
     return key;
   }
@@ -234,7 +235,10 @@ class Importer {
                              &result_.files[key->file].teams[key->team]};
       for (std::size_t i = 0; i < table.layout.columns.size(); ++i) {
         const SheetColumn* column = table.layout.columns[i];
-        if (!column || !IsReadOnlyColumn(*column)) continue;
+        // Stars ("2.5") are left unchecked: a spreadsheet in a locale with a
+        // decimal comma takes them for dates, and the price beside them,
+        // which is checked, tells the same.
+        if (!column || !IsReadOnlyColumn(*column) || column->kind == CellKind::Stars) continue;
         const std::string_view cell = UnguardedOf(*column, CellAt(sheet.records[r], i));
         if (cell.empty()) continue;
         const std::string was = ShowCell(*column, before, text_), is = ShowCell(*column, after, text_);
@@ -256,7 +260,7 @@ class Importer {
   SheetImport result_;
   std::map<std::string, std::size_t> fileIndex_;
   std::map<Key, std::string> playersSeen_, teamsSeen_;
-  std::map<std::size_t, bool> changed_;
+  std::set<std::size_t> changed_;
   std::vector<ReadTable> tables_;
 };
 

@@ -62,9 +62,9 @@ using SheetProgress = std::function<void(std::size_t index, std::size_t total, c
 // order, and only a cell whose value differs from the field changes it.
 // Rows of the targets that no table holds are left as they are. Read-only
 // columns (country, teamName in the players table, the nationality's and the
-// position-and-face byte's numbers, price, stars) are ignored as long as they
-// show the row as it was or as it becomes; one that shows neither holds an
-// edit that would be lost, and is refused. Every cell is checked: when
+// position-and-face byte's numbers, price) are ignored as long as they show
+// the row as it was or as it becomes; one that shows neither holds an edit
+// that would be lost, and is refused. Stars are ignored whatever they show. Every cell is checked: when
 // anything is refused, `problems` names each fault and nothing is to be
 // written.
 SheetImport ImportSheets(const std::vector<SheetInput>& tables, const std::vector<SheetTarget>& targets, int codePage,

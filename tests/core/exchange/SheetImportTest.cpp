@@ -104,6 +104,14 @@ TEST(SheetImport, ReadOnlyColumnsAreIgnoredUnlessTheyHoldALostEdit) {
   EXPECT_TRUE(run("TEAM.008,0,3," + nationality + ",ALB,ENGLAND").ok());  // number as it was
   EXPECT_TRUE(run("TEAM.008,0,3,0,ALB,").ok());                           // number as it becomes
   EXPECT_TRUE(run("TEAM.008,0,3,,ALB,").ok());                            // emptied
+  // Stars a spreadsheet took for a date are no edit.
+  EXPECT_TRUE(
+      ImportSheets({Table("p.csv", "file,team,row,stars,price\r\nTEAM.008,0,3,04. Mai,\r\n")}, targets, kCodePage)
+          .ok());
+  EXPECT_EQ(
+      ProblemTexts(ImportSheets({Table("p.csv", "file,team,row,price\r\nTEAM.008,0,3,99M\r\n")}, targets, kCodePage))
+          .size(),
+      1u);
   const SheetImport lost = run("TEAM.008,0,3,0," + std::string(*NationalityLabel(player.nationality())) + ",FRANCE");
   EXPECT_EQ(ProblemTexts(lost).size(), 2u);
   ASSERT_FALSE(lost.problems.empty());
