@@ -170,9 +170,10 @@ class Importer {
       return Problem(name, record.line, "file", "\"" + fileName + "\" is no team file of the data folder"),
              std::nullopt;
     const TeamFile& teams = targets_[file->second].teams;
-    const auto team =
-        KeyNumber(name, record, layout.team, "team", teams.teamCount(),
-                  fileName + " (its teams are 0.." + std::to_string(static_cast<int>(teams.teamCount()) - 1) + ")");
+    const std::string teamsHeld = teams.teamCount() == 0
+                                      ? " (it holds no team)"
+                                      : " (its teams are 0.." + std::to_string(teams.teamCount() - 1) + ")";
+    const auto team = KeyNumber(name, record, layout.team, "team", teams.teamCount(), fileName + teamsHeld);
     if (!team) return std::nullopt;
     Key key{file->second, *team, 0};
     if (layout.kind == SheetKind::Players) {
