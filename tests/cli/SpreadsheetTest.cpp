@@ -61,12 +61,11 @@ bool IsDigits(const std::string& text) {
 // sorted it by `sortBy`, moved its columns about and deleted the read-only
 // ones: ";" between cells, Windows-1252 without a byte order mark, whole
 // numbers written "12.0".
-Bytes AsSpreadsheetSavesIt(const exchange::SheetTable& table, const std::string& sortBy) {
-  static const std::set<std::string> readOnly = {"country", "nationality", "positionFace", "price", "stars"};
+Bytes AsSpreadsheetSavesIt(const exchange::SheetTable& table, const std::string& sortBy,
+                           const std::set<std::string>& readOnly) {
   std::vector<std::size_t> kept;
   for (std::size_t i = table.header.size(); i-- > 0;)  // reversed
-    if (!readOnly.contains(table.header[i]) && !(table.header[i] == "teamName" && table.header.size() > 23))
-      kept.push_back(i);
+    if (!readOnly.contains(table.header[i])) kept.push_back(i);
   std::vector<exchange::SheetRecord> records = table.records;
   const std::size_t key =
       static_cast<std::size_t>(std::find(table.header.begin(), table.header.end(), sortBy) - table.header.begin());
@@ -100,8 +99,11 @@ TEST_F(SpreadsheetTest, UnchangedTablesLeaveEveryTeamFileAsItWas) {
 }
 
 TEST_F(SpreadsheetTest, TablesSavedBySpreadsheetsAfterSortingComeBackUnchanged) {
-  WriteBytes(dir_ / "players-sheet.csv", AsSpreadsheetSavesIt(ReadTable(dir_ / "players.csv"), "VE"));
-  WriteBytes(dir_ / "teams-sheet.csv", AsSpreadsheetSavesIt(ReadTable(dir_ / "teams.csv"), "generalNumber"));
+  WriteBytes(dir_ / "players-sheet.csv",
+             AsSpreadsheetSavesIt(ReadTable(dir_ / "players.csv"), "VE",
+                                  {"country", "teamName", "nationality", "positionFace", "price", "stars"}));
+  WriteBytes(dir_ / "teams-sheet.csv",
+             AsSpreadsheetSavesIt(ReadTable(dir_ / "teams.csv"), "generalNumber", {"country"}));
   const std::string sheet = ReadText(dir_ / "players-sheet.csv");
   ASSERT_EQ(sheet.find(','), std::string::npos);  // every cell separated by ";" (no name holds a comma)
   ASSERT_NE(sheet.find(".0;"), std::string::npos);

@@ -120,6 +120,26 @@ TEST(SheetImport, ReadOnlyColumnsAreIgnoredUnlessTheyHoldALostEdit) {
   EXPECT_TRUE(lost.changes.empty());
 }
 
+// The team's name in the players table is checked against the name the
+// teams table gives it.
+TEST(SheetImport, TheTeamNameOfThePlayersTableMayShowTheNewName) {
+  const std::vector<SheetTarget> targets = Targets();
+  const std::string oldName = targets[0].teams.teams[1].teamName();
+  const SheetInput teams = Table("teams.csv", "file,team,teamName\r\nTEAM.008,1,NEW NAME\r\n");
+  const auto players = [&](const std::string& name) {
+    return Table("players.csv", "file,team,row,teamName\r\nTEAM.008,1,0," + name + "\r\n");
+  };
+  EXPECT_TRUE(ImportSheets({players(oldName), teams}, targets, kCodePage).ok());
+  EXPECT_TRUE(ImportSheets({teams, players("NEW NAME")}, targets, kCodePage).ok());
+  const SheetImport lost = ImportSheets({players("OTHER NAME"), teams}, targets, kCodePage);
+  EXPECT_EQ(ProblemTexts(lost),
+            std::vector<std::string>{"players.csv:2: teamName: is shown for reading only, and \"OTHER "
+                                     "NAME\" is not the file's \"" +
+                                     oldName +
+                                     "\" nor the new \"NEW NAME\"; change teamName in the "
+                                     "teams table instead"});
+}
+
 TEST(SheetImport, EveryBadCellIsNamedWithItsLineAndNothingIsChanged) {
   const std::vector<SheetTarget> targets = Targets();
   std::vector<SheetTarget> faceless = targets;
