@@ -84,6 +84,10 @@ CommandLine::CommandLine()
       ->type_name("FORMAT")
       ->capture_default_str()
       ->check(CLI::IsMember({"json", "csv"}));
+  exportCommand_->add_option("--table", export_.table, "Of CSV: players (a row per player) or teams (a row per team)")
+      ->type_name("TABLE")
+      ->capture_default_str()
+      ->check(CLI::IsMember({"players", "teams"}));
   exportCommand_->add_option("-o,--output", export_.output,
                              "The file to write, - for standard output (the default); for JSON of a folder or of "
                              "several files, a folder")
@@ -93,12 +97,23 @@ CommandLine::CommandLine()
   AddCodePage(*exportCommand_, export_.codePage);
 
   importCommand_ = app.add_subcommand(
-      "import", "A team file from an exported JSON file; nothing is written unless the whole file is right");
-  importCommand_->add_option("IN", import_.input, "The JSON file, - for standard input")->required();
-  importCommand_->add_option("-o,--output", import_.output, "The team file to write, - for standard output")
-      ->type_name("OUT")
+      "import",
+      "A team file from an exported JSON file, or the changes of CSV tables into a data folder; nothing is written "
+      "unless every field is right");
+  importCommand_->add_option("IN", import_.inputs,
+                             "The JSON file, - for standard input; or CSV tables (players and teams tables)")
       ->required();
+  importCommand_->add_option("--format", import_.format, "json or csv")
+      ->type_name("FORMAT")
+      ->capture_default_str()
+      ->check(CLI::IsMember({"json", "csv"}));
+  importCommand_->add_option("-o,--output", import_.output, "Of JSON: the team file to write, - for standard output")
+      ->type_name("OUT");
+  importCommand_->add_option("--into", import_.into, "Of CSV: the data folder whose team files the tables change")
+      ->type_name("DATA");
+  importCommand_->add_flag("--dry-run", import_.dryRun, "Of CSV: print the changes and write nothing");
   importCommand_->add_flag("--force", import_.force, "Replace a file that is not a team file (TEAM.nnn)");
+  AddCodePage(*importCommand_, import_.codePage);
 
   findCommand_ = app.add_subcommand(
       "find", "Players and teams whose names hold TEXT (any case, any accents), across team files and data folders");

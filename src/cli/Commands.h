@@ -22,6 +22,7 @@ int RunList(const ListOptions& options, Console& console);
 struct ExportOptions {
   std::vector<std::string> paths;
   std::string format = "json";  // or "csv"
+  std::string table = "players";  // of csv: a row per player, or "teams"
   std::string output;           // empty: standard output
   bool force = false;           // replace a file of another kind
   bool anyName = false;  // read files named on the command line whatever their name
@@ -30,9 +31,13 @@ struct ExportOptions {
 int RunExport(const ExportOptions& options, Console& console);
 
 struct ImportOptions {
-  std::string input;
-  std::string output;
+  std::vector<std::string> inputs;  // one JSON document, or CSV tables
+  std::string format = "json";      // or "csv"
+  std::string output;               // of a JSON document: the team file
+  std::string into;                 // of CSV tables: the data folder they change
+  bool dryRun = false;              // of CSV tables: print the changes, write nothing
   bool force = false;
+  int codePage = kDefaultCodePageNumber;
 };
 int RunImport(const ImportOptions& options, Console& console);
 

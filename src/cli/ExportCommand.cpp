@@ -1,5 +1,6 @@
 // dribble export: team files or whole data folders as JSON documents (one
-// per team file, importable again) or as one CSV table of players.
+// per team file, importable again) or as one CSV table of players or of
+// teams, importable again with import --format csv.
 #include <cctype>
 #include <filesystem>
 #include <set>
@@ -8,7 +9,7 @@
 #include "Commands.h"
 #include "Inputs.h"
 #include "Outputs.h"
-#include "exchange/PlayerCsv.h"
+#include "exchange/SheetExport.h"
 #include "exchange/TeamFileJson.h"
 #include "folder/TeamFolder.h"
 
@@ -69,7 +70,8 @@ int ExportJsonFolder(const ExportOptions& options, const TeamFiles& loaded, cons
 
 int ExportCsv(const ExportOptions& options, const TeamFiles& loaded, const std::string& output, Console& console) {
   std::ostringstream table;
-  exchange::WritePlayerCsvHeader(table);
+  const auto kind = options.table == "teams" ? exchange::SheetKind::Teams : exchange::SheetKind::Players;
+  exchange::WriteSheetHeader(table, kind);
   bool complete = loaded.complete;
   for (std::size_t i = 0; i < loaded.files.size(); ++i) {
     const folder::FolderFile& file = loaded.files[i];
@@ -78,7 +80,7 @@ int ExportCsv(const ExportOptions& options, const TeamFiles& loaded, const std::
       complete = false;
       continue;
     }
-    exchange::WritePlayerCsvRows(table, file.fileName, file.country, file.teams, options.codePage);
+    exchange::WriteSheetRows(table, kind, file.fileName, file.country, file.teams, options.codePage);
   }
   if (!loaded.anyFolder && !complete) return kExitFindings;
   const std::string text = table.str();

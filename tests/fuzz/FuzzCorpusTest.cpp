@@ -27,7 +27,8 @@ namespace fs = std::filesystem;
   X(json_document)                   \
   X(rnc_pack)                        \
   X(rnc_unpack)                      \
-  X(journal)
+  X(journal)                         \
+  X(sheet_import)
 
 #define DRIB_DECLARE_FUZZ_ENTRY(name) extern "C" int FuzzEntry_##name(const std::uint8_t*, std::size_t);
 DRIB_FOR_EACH_FUZZ_TARGET(DRIB_DECLARE_FUZZ_ENTRY)

@@ -304,4 +304,12 @@ std::vector<fs::path> RemoveAbandonedTemporaryFiles(const fs::path& folder) {
   return removed;
 }
 
+ReplaceCheck UnchangedSinceRead(const std::filesystem::path& path, Bytes read) {
+  return [path, read = std::move(read)]() -> std::optional<IoError> {
+    const Expected<Bytes> now = ReadWholeFile(path);
+    if (now && now.value() == read) return std::nullopt;
+    return IoError{path.string(), "changed on disk since it was read; not written"};
+  };
+}
+
 }  // namespace drib

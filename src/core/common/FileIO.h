@@ -61,6 +61,11 @@ using ReplaceCheck = std::function<std::optional<IoError>()>;
 std::optional<IoError> WriteFileAtomically(const std::filesystem::path& path, const Bytes& bytes,
                                            const ReplaceCheck& beforeReplacing);
 
+// A check for WriteFileAtomically: the file still holds `read`, what it held
+// when it was read; else another program has written it meanwhile, and it is
+// not replaced.
+ReplaceCheck UnchangedSinceRead(const std::filesystem::path& path, Bytes read);
+
 // The temporary file of a write in progress is named after its target:
 // "NAME" becomes "NAME.dribtmp-" followed by six digits. Its writer holds a
 // lock on it until it has been renamed.

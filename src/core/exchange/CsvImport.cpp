@@ -7,6 +7,7 @@
 #include "editing/SkillRules.h"
 #include "teamdata/ReferenceTables.h"
 #include "text/CodePage.h"
+#include "text/Utf8Form.h"
 #include "text/Utf16.h"
 
 namespace drib {
@@ -30,35 +31,6 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
     start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
   }
   return lines;
-}
-
-enum class Utf8Form { Invalid, Ascii, BeyondAscii };
-
-// Valid UTF-8 has no stray continuation byte, no overlong form, no surrogate
-// and nothing beyond U+10FFFF.
-Utf8Form Utf8FormOf(std::string_view text) {
-  bool beyondAscii = false;
-  for (std::size_t i = 0; i < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    if (lead < 0x80) {
-      ++i;
-      continue;
-    }
-    std::size_t length = 0;
-    unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
-    if (lead >= 0xC2 && lead <= 0xDF) length = 2;
-    else if (lead >= 0xE0 && lead <= 0xEF) length = 3, low = lead == 0xE0 ? 0xA0 : 0x80, high = lead == 0xED ? 0x9F : 0xBF;
-    else if (lead >= 0xF0 && lead <= 0xF4) length = 4, low = lead == 0xF0 ? 0x90 : 0x80, high = lead == 0xF4 ? 0x8F : 0xBF;
-    else return Utf8Form::Invalid;
-    if (i + length > text.size()) return Utf8Form::Invalid;
-    for (std::size_t k = 1; k < length; ++k) {
-      const auto next = static_cast<unsigned char>(text[i + k]);
-      if (k == 1 ? next < low || next > high : next < 0x80 || next > 0xBF) return Utf8Form::Invalid;
-    }
-    beyondAscii = true;
-    i += length;
-  }
-  return beyondAscii ? Utf8Form::BeyondAscii : Utf8Form::Ascii;
 }
 
 std::size_t Utf8SequenceLength(unsigned char lead) {

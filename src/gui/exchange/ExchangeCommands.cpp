@@ -4,6 +4,7 @@
 
 #include "exchange/ClipboardCommands.h"
 #include "exchange/RosterCommands.h"
+#include "exchange/SheetCommands.h"
 #include "exchange/SingleTeamCommands.h"
 #include "shell/frmMain.h"
 
@@ -16,6 +17,8 @@ void AttachExchangeCommands(frmMain* window, const ExchangeActions& actions) {
   on(actions.importTeam, [singleTeams] { singleTeams->ImportTeam(); });
   on(actions.extractLeague, [singleTeams] { singleTeams->ExtractLeague(); });
   on(actions.importCsv, [window] { ImportCsvFile(window); });
+  on(actions.importSheet, [window] { ImportSpreadsheet(window); });
+  on(actions.exportSheet, [window] { ExportSpreadsheet(window); });
   on(actions.htmlFile, [window] { ExportHtmlRoster(window); });
   on(actions.addTeam, [window] { AddTeam(window); });
 

@@ -9,6 +9,8 @@ struct ExchangeActions {
   QAction* importTeam;
   QAction* extractLeague;
   QAction* importCsv;
+  QAction* importSheet;
+  QAction* exportSheet;
   QAction* htmlFile;
   QAction* addTeam;
   QAction* copyPlayer;

@@ -57,8 +57,8 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
   AttachTeamIndex(this, cmdLoadIndex);
   SetTabOrder();
   ShowNoTeamFile();
-  AttachExchangeCommands(this, {mnuExportT, mnuImportT, mnuextractL, mnuImport, mnuHTML, mnuAddTEam, mnuCopyPLR,
-                                mnuPastePLR, mnuPLRMemory});
+  AttachExchangeCommands(this, {mnuExportT, mnuImportT, mnuextractL, mnuImport, mnuImportSheet, mnuExportSheet, mnuHTML,
+                                mnuAddTEam, mnuCopyPLR, mnuPastePLR, mnuPLRMemory});
 }
 
 void frmMain::FillLists() {

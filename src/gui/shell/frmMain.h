@@ -206,6 +206,8 @@ class frmMain : public QMainWindow {
   QAction* mnuLoadTfile = nullptr;
   QAction* mnuImport = nullptr;
   QAction* mnuImportT = nullptr;
+  QAction* mnuImportSheet = nullptr;
+  QAction* mnuExportSheet = nullptr;
   QAction* mnuExportT = nullptr;
   QAction* mnuextractL = nullptr;
   QAction* mnuHTML = nullptr;

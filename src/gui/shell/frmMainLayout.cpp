@@ -150,10 +150,12 @@ void frmMain::BuildMenus() {
   QMenu* mnuMImport = menu(mnuFile, "mnuMImport", "&Import");
   mnuImport = action(mnuMImport, "mnuImport", "Import &CSV File");
   mnuImportT = action(mnuMImport, "mnuImportT", "Import &Team");
+  mnuImportSheet = action(mnuMImport, "mnuImportSheet", QString("Import &Spreadsheet") + QChar(0x2026));
   QMenu* mnuExport = menu(mnuFile, "mnuExport", "&Export");
   mnuExportT = action(mnuExport, "mnuExportT", "Export &Team");
   mnuextractL = action(mnuExport, "mnuextractL", "&Extract League To Single Files");
   mnuHTML = action(mnuExport, "mnuHTML", "&HTML File");
+  mnuExportSheet = action(mnuExport, "mnuExportSheet", QString("Export &Spreadsheet") + QChar(0x2026));
   mnuFile->addSeparator();
   mnudrbPath = action(mnuFile, "mnudrbPath", "Set &PC DRIB.exe Path");
   mnuAmigaPath = action(mnuFile, "mnuAmigaPath", "Set &Amiga DRIB2 Path");
