@@ -12,7 +12,8 @@
 #   it and unpacks that again, and packs both back to the packed forms they
 #   were unpacked from;
 # - both take folders named beyond the ANSI code page (Ж, Jiří) on their
-#   command lines and name them right in files, pipes and consoles
+#   command lines and name them right in files, pipes and consoles, and
+#   pp.exe leaves a folder another process holds alone
 #   (scripts/windows-cli-checks.sh);
 # - in a virtual display (scripts/windows-gui-checks.sh): a selection of the
 #   window tests passes; a skill typed and saved gives the Linux build's file

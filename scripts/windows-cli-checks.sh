@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The command-line programs of the Windows build with names beyond the ANSI
-# code page, run by scripts/cross-windows.sh under Wine:
+# code page, and pp.exe's lock on a folder, run by scripts/cross-windows.sh
+# under Wine:
 #   windows-cli-checks.sh BUILD_DIR
 # In a folder named in Cyrillic (Ж) and one named in Czech (Jiří):
 # - dribble.exe lists both, exports a team file from one and imports it into
@@ -8,7 +9,9 @@
 # - pp.exe unpacks a file named by its full path and, working in the other
 #   folder, unpacks and packs back to the original byte for byte;
 # - what they write names the folders in UTF-8 to a file or pipe, and shows
-#   them right in a console (a terminal, which Wine makes a Windows console).
+#   them right in a console (a terminal, which Wine makes a Windows console);
+# - pp.exe leaves a folder that another process holds alone, while its lock
+#   file is there, and leaves no lock file behind.
 # WINE and WINEPREFIX come from the caller. Every run has a time limit.
 set -euo pipefail
 BUILD_DIR=$(cd "$1" && pwd)
@@ -81,3 +84,32 @@ on_console "$PROGRAMS/pp.exe" u "$CYRILLIC_WINDOWS\\TEAM.013" >"$NAMES/unpack-co
 grep -qF 'Ж\TEAM.013' "$NAMES/unpack-console.txt" ||
   fail "the console does not show pp.exe's output right: $(cat "$NAMES/unpack-console.txt")"
 echo "pp.exe unpacks and packs in folders named Ж and Jiří and names them right"
+
+# Two processes in one folder: while another holds it, as another user's pp
+# would, pp.exe leaves the folder alone. The lock is the file pp.lock in the
+# folder, which every logon session sees, and no run leaves it behind.
+HELD="$NAMES/held"
+mkdir -p "$HELD/folder"
+cp "$SAMPLES/team013.m2.rnc" "$HELD/folder/TEAM.013"
+mkfifo "$HELD/to-holder" "$HELD/from-holder"
+timeout 300 "$WINE" "$BUILD_DIR/tests/portable/hold_pp_folder.exe" "$(windows_path "$HELD/folder")" \
+  <"$HELD/to-holder" >"$HELD/from-holder" &
+holder=$!
+exec 4>"$HELD/to-holder" 5<"$HELD/from-holder"
+answer=
+read -r -t 120 answer <&5 || true
+[ "${answer%$'\r'}" = held ] || fail "the second process did not take hold of the folder"
+[ -f "$HELD/folder/pp.lock" ] || fail "the folder held has no lock file: $(ls -A "$HELD/folder")"
+if (cd "$HELD/folder" && run "$PROGRAMS/pp.exe" u TEAM.013 >/dev/null 2>"$HELD/refused.txt"); then
+  fail "pp.exe worked in a folder another process holds"
+fi
+tr -d '\r' <"$HELD/refused.txt" | grep -qxF "pp: .: Another pp is working in this folder; its files are left alone." ||
+  fail "pp.exe did not say the folder is held: $(cat "$HELD/refused.txt")"
+cmp -s "$HELD/folder/TEAM.013" "$SAMPLES/team013.m2.rnc" || fail "pp.exe changed a file of a folder another process holds"
+echo >&4
+wait "$holder" || fail "the second process did not let go of the folder cleanly"
+exec 4>&- 5<&-
+(cd "$HELD/folder" && run "$PROGRAMS/pp.exe" u TEAM.013 >/dev/null) || fail "pp.exe did not work in the folder let go of"
+cmp -s "$HELD/folder/TEAM.013" "$SAMPLES/team013.bin" || fail "pp.exe unpacked TEAM.013 to other bytes"
+[ ! -e "$HELD/folder/pp.lock" ] || fail "pp.exe left its lock file behind"
+echo "pp.exe leaves a folder another process holds alone, and leaves no lock behind"

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "common/FileIO.h"
+#include "UnpackRecord.h"
 #include "common/Utf8Path.h"
 
 namespace drib::pp {
@@ -70,7 +71,8 @@ FileSelection SelectFiles(const std::string& operand) {
     const fs::path fileName = it->path().filename();
     const std::string name = Utf8OfPath(fileName);
     std::error_code typeError;
-    if (it->is_regular_file(typeError) && !IsTemporaryFileName(name) && MatchesFilePattern(name, pattern))
+    if (it->is_regular_file(typeError) && !IsTemporaryFileName(name) && !IsFolderLockFileName(name) &&
+        MatchesFilePattern(name, pattern))
       selection.files.push_back(folder / fileName);
   }
   if (ec) return {{}, "The folder cannot be read: " + ec.message(), true};
