@@ -11,6 +11,10 @@
 # - pp.exe unpacks a file packed elsewhere to its original, packs a copy of
 #   it and unpacks that again, and packs both back to the packed forms they
 #   were unpacked from;
+# - both take folders named beyond the ANSI code page (Ж, Jiří) on their
+#   command lines and name them right in files, pipes and consoles, and
+#   pp.exe leaves a folder another process holds alone
+#   (scripts/windows-cli-checks.sh);
 # - in a virtual display (scripts/windows-gui-checks.sh): a selection of the
 #   window tests passes; a skill typed and saved gives the Linux build's file
 #   (build/) byte for byte; the editor of the portable zip starts to its main
@@ -146,6 +150,8 @@ cmp -s "$PACKING/TEAM.013" "$SAMPLES/team013.m2.rnc" || fail "pp.exe did not pac
 cmp -s "$PACKING/TEAM.014" "$BUILD_DIR/pp-packed-TEAM.014" || fail "pp.exe did not pack TEAM.014 back as it was"
 [ "$(ls -A "$PACKING" | tr '\n' ' ')" = "TEAM.013 TEAM.014 " ] || fail "pp.exe left behind: $(ls -A "$PACKING")"
 echo "pp.exe unpacks, packs and unpacks again byte for byte"
+
+scripts/windows-cli-checks.sh "$BUILD_DIR"
 
 if ! timeout 120 "$WINE" "$BUILD_DIR/tests/portable/codepage_check.exe" tests/data/codepages/characters.txt 2>&1 | tr -d '\r'; then
   fail "the code pages convert differently on Windows"

@@ -13,6 +13,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev                     # core tests
   libbenchmark-dev                              # benchmarks
   xvfb xauth                                    # a virtual screen for screenshots
+  openbox x11-utils                             # a window manager on it, and xprop to see its frames
   desktop-file-utils appstream file dpkg-dev libxml2-utils  # the installation test and the Debian package
   jq man-db bash-completion zsh fish            # the command-line tools' pipes, manual pages and completions
 )

@@ -4,6 +4,7 @@
 #include "Commands.h"
 #include "Inputs.h"
 #include "JsonLines.h"
+#include "common/Utf8Path.h"
 #include "folder/FolderDiff.h"
 
 namespace drib::cli {
@@ -23,8 +24,8 @@ int RunDiff(const DiffOptions& options, Console& console) {
   if (NamesStandardInputTwice({options.before, options.after}))
     return console.Error("-", "standard input can be read only once"), kExitUsage;
   std::error_code ec;
-  const bool folders = std::filesystem::is_directory(options.before, ec);
-  if (folders != std::filesystem::is_directory(options.after, ec))
+  const bool folders = std::filesystem::is_directory(PathFromUtf8(options.before), ec);
+  if (folders != std::filesystem::is_directory(PathFromUtf8(options.after), ec))
     return console.Error(options.after, "compare a file with a file, or a folder with a folder"), kExitUsage;
   // The two files compared are named one by one, never by a glob: any name will do.
   const TeamFiles before = LoadTeamFiles({options.before}, console, "Reading", true);

@@ -9,6 +9,7 @@
 #include "Commands.h"
 #include "Inputs.h"
 #include "Outputs.h"
+#include "common/Utf8Path.h"
 #include "exchange/SheetExport.h"
 #include "exchange/TeamFileJson.h"
 #include "folder/TeamFolder.h"
@@ -35,7 +36,7 @@ int ExportJsonFolder(const ExportOptions& options, const TeamFiles& loaded, cons
     if (!file.packed && !names.insert(UpperCase(file.fileName)).second)
       return console.Error(file.fileName, "is named by two of the paths; export them to two folders"), kExitUsage;
   const auto targetOf = [&](const folder::FolderFile& file) {
-    return (std::filesystem::path(options.output) / (file.fileName + ".json")).string();
+    return Utf8OfPath(PathFromUtf8(options.output) / (file.fileName + ".json"));
   };
   // Every target is checked before the first is written: a refused one
   // (an input, also through a link, or a team file without --force) is wrong
@@ -50,8 +51,8 @@ int ExportJsonFolder(const ExportOptions& options, const TeamFiles& loaded, cons
   }
   if (refused) return kExitUsage;
   std::error_code ec;
-  std::filesystem::create_directories(options.output, ec);
-  if (ec || !std::filesystem::is_directory(options.output, ec))
+  std::filesystem::create_directories(PathFromUtf8(options.output), ec);
+  if (ec || !std::filesystem::is_directory(PathFromUtf8(options.output), ec))
     return console.Error(options.output, "cannot be made a folder for the exported files"), kExitFindings;
   bool complete = loaded.complete;
   for (std::size_t i = 0; i < loaded.files.size(); ++i) {
@@ -93,7 +94,7 @@ int RunExport(const ExportOptions& options, Console& console) {
   const std::string output = options.output.empty() ? "-" : options.output;
   const bool toFolder = options.format == "json" && (options.paths.size() > 1 || [&] {
                           std::error_code ec;
-                          return std::filesystem::is_directory(options.paths[0], ec);
+                          return std::filesystem::is_directory(PathFromUtf8(options.paths[0]), ec);
                         }());
   if (toFolder && IsStandardStream(output))
     return console.Error(options.paths[0], "several team files export to a folder of JSON files: name it with -o"),

@@ -7,6 +7,7 @@
 #include "Inputs.h"
 #include "Outputs.h"
 #include "common/FileIO.h"
+#include "common/Utf8Path.h"
 #include "exchange/SheetImport.h"
 #include "exchange/TeamFileJson.h"
 
@@ -38,7 +39,7 @@ int ImportJson(const ImportOptions& options, Console& console) {
 
 int ImportCsv(const ImportOptions& options, Console& console) {
   std::error_code ec;
-  if (!std::filesystem::is_directory(options.into, ec))
+  if (!std::filesystem::is_directory(PathFromUtf8(options.into), ec))
     return console.Usage(options.into + " is not a data folder; see dribble import --help"), kExitUsage;
   if (NamesStandardInputTwice(options.inputs))
     return console.Usage("- is named twice; standard input can be read only once"), kExitUsage;
@@ -87,7 +88,7 @@ int ImportCsv(const ImportOptions& options, Console& console) {
     const std::size_t target = imported.changedFiles[n];
     const folder::FolderFile& file = loaded.files[loadedOf[target]];
     console.Progress("Writing", n, imported.changedFiles.size(), file.fileName);
-    const std::string& path = loaded.paths[loadedOf[target]];
+    const std::filesystem::path path = PathFromUtf8(loaded.paths[loadedOf[target]]);
     // Another program may have written the file since it was read.
     if (auto error =
             WriteFileAtomically(path, TeamFileImage(imported.files[target]), UnchangedSinceRead(path, file.image))) {

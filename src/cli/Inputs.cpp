@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "common/FileIO.h"
+#include "common/Utf8Path.h"
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -22,7 +23,7 @@ bool NamesStandardInputTwice(const std::vector<std::string>& paths) {
 }
 
 Expected<Bytes> ReadInput(const std::string& path) {
-  if (!IsStandardStream(path)) return ReadFileOrPipe(path);
+  if (!IsStandardStream(path)) return ReadFileOrPipe(PathFromUtf8(path));
 #ifdef _WIN32
   _setmode(_fileno(stdin), _O_BINARY);
 #endif
@@ -34,7 +35,7 @@ namespace {
 void LoadFolder(const std::string& path, TeamFiles& loaded, Console& console, const std::string& action) {
   loaded.anyFolder = true;
   Expected<folder::FolderScan> scan =
-      folder::ScanTeamFolder(path, [&](std::size_t done, std::size_t total, const std::string& name) {
+      folder::ScanTeamFolder(PathFromUtf8(path), [&](std::size_t done, std::size_t total, const std::string& name) {
         if (done < total) console.Progress(action, done, total, name);  // not the call that ends the scan
       });
   console.EndProgress();
@@ -50,7 +51,7 @@ void LoadFolder(const std::string& path, TeamFiles& loaded, Console& console, co
     loaded.nothing = true;
   }
   for (folder::FolderFile& file : scan.value().files) {
-    loaded.paths.push_back((fs::path(path) / file.fileName).string());
+    loaded.paths.push_back(Utf8OfPath(PathFromUtf8(path) / file.fileName));
     loaded.files.push_back(std::move(file));
   }
 }
@@ -60,9 +61,9 @@ void LoadFolder(const std::string& path, TeamFiles& loaded, Console& console, co
 namespace {
 
 // A regular file whose name, or the name of the file a link leads to, is no team file's.
-bool NamedOtherThanATeamFile(const std::string& path) {
+bool NamedOtherThanATeamFile(const fs::path& path) {
   std::error_code ec;
-  if (!fs::is_regular_file(path, ec) || folder::IsTeamFileName(fs::path(path).filename().string())) return false;
+  if (!fs::is_regular_file(path, ec) || folder::IsTeamFileName(path.filename().string())) return false;
   const fs::path target = fs::canonical(path, ec);
   return ec || !folder::IsTeamFileName(target.filename().string());
 }
@@ -80,16 +81,17 @@ TeamFiles LoadTeamFiles(const std::vector<std::string>& paths, Console& console,
       loaded.nothing = true;
       continue;
     }
-    if (!IsStandardStream(path) && fs::is_directory(path, ec)) {
+    const fs::path file = PathFromUtf8(path);
+    if (!IsStandardStream(path) && fs::is_directory(file, ec)) {
       LoadFolder(path, loaded, console, action);
       continue;
     }
-    if (!IsStandardStream(path) && !fs::exists(path, ec)) {
+    if (!IsStandardStream(path) && !fs::exists(file, ec)) {
       console.Error(path, "No such file or directory");
       loaded.nothing = true;
       continue;
     }
-    if (!anyName && !IsStandardStream(path) && NamedOtherThanATeamFile(path)) {
+    if (!anyName && !IsStandardStream(path) && NamedOtherThanATeamFile(file)) {
       console.Error(path, "not a team file; skipped");
       loaded.skipped = true;
       continue;
@@ -100,7 +102,7 @@ TeamFiles LoadTeamFiles(const std::vector<std::string>& paths, Console& console,
       loaded.complete = false;
       continue;
     }
-    loaded.files.push_back(folder::MakeFolderFile(fs::path(path).filename().string(), std::move(bytes).value()));
+    loaded.files.push_back(folder::MakeFolderFile(file.filename().string(), std::move(bytes).value()));
     loaded.paths.push_back(path);
   }
   return loaded;

@@ -4,6 +4,7 @@
 
 #include "Inputs.h"
 #include "common/FileIO.h"
+#include "common/Utf8Path.h"
 #include "folder/TeamFolder.h"
 
 #ifdef _WIN32
@@ -28,8 +29,8 @@ bool IsTeamFile(const fs::path& path) {
 
 std::optional<std::string> ReplacementRefused(const std::string& output, Written what) {
   std::error_code ec;
-  if (IsStandardStream(output) || !fs::is_regular_file(output, ec)) return std::nullopt;
-  const bool teamFile = IsTeamFile(output);
+  if (IsStandardStream(output) || !fs::is_regular_file(PathFromUtf8(output), ec)) return std::nullopt;
+  const bool teamFile = IsTeamFile(PathFromUtf8(output));
   if (what == Written::kDocument && teamFile)
     return "is a team file and would be replaced by what is no team file; name another file, or add --force";
   if (what == Written::kTeamFile && !teamFile)
@@ -41,14 +42,14 @@ std::optional<std::string> ReplacementRefused(const std::string& output, Written
 InputFiles::InputFiles(const std::vector<std::string>& paths) {
   for (const std::string& path : paths) {
     constexpr int kStandardInput = 0;
-    const auto identity = IsStandardStream(path) ? IdentityOfDescriptor(kStandardInput) : IdentityOfPath(path);
+    const auto identity = IsStandardStream(path) ? IdentityOfDescriptor(kStandardInput) : IdentityOfPath(PathFromUtf8(path));
     if (identity) inputs_.emplace_back(*identity, IsStandardStream(path) ? "standard input" : path);
   }
 }
 
 std::optional<std::string> InputFiles::InputAt(const std::string& output) const {
   constexpr int kStandardOutput = 1;
-  const auto identity = IsStandardStream(output) ? IdentityOfDescriptor(kStandardOutput) : IdentityOfPath(output);
+  const auto identity = IsStandardStream(output) ? IdentityOfDescriptor(kStandardOutput) : IdentityOfPath(PathFromUtf8(output));
   if (!identity) return std::nullopt;
   for (const auto& [input, name] : inputs_)
     if (input == *identity) return name;
@@ -78,7 +79,7 @@ bool WriteOutput(const std::string& output, const Bytes& bytes, Console& console
     console.out().write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return console.OutputWritten();
   }
-  if (auto error = WriteFileAtomically(output, bytes)) {
+  if (auto error = WriteFileAtomically(PathFromUtf8(output), bytes)) {
     console.Error(*error);
     return false;
   }

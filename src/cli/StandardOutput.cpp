@@ -27,13 +27,18 @@ long long WriteSome(const char* data, std::size_t count) {
 }
 }  // namespace
 
-StandardOutputBuffer::StandardOutputBuffer() : buffer_(kBufferSize) {
+StandardOutputBuffer::StandardOutputBuffer()
+    : buffer_(kBufferSize), console_(ConsoleWriter::ForDescriptor(kStandardOutput)) {
   setp(buffer_.data(), buffer_.data() + buffer_.size());
 }
 
 StandardOutputBuffer::~StandardOutputBuffer() { Drain(); }
 
 bool StandardOutputBuffer::WriteAll(const char* data, std::size_t count) {
+  if (console_) {
+    if (error_ == 0 && !console_->Write(std::string_view(data, count))) error_ = EIO;
+    return error_ == 0;
+  }
   while (count > 0 && error_ == 0) {
     errno = 0;
     const long long written = WriteSome(data, count);

@@ -1,14 +1,17 @@
 #pragma once
 
+#include <memory>
 #include <streambuf>
 #include <vector>
+
+#include "common/ConsoleText.h"
 
 namespace drib::cli {
 
 // Standard output written straight to its file descriptor, so that a write
 // that fails is known with its reason (a full disk, a closed pipe) instead of
 // being lost in a library's buffer. After the first failure nothing more is
-// written.
+// written. A Windows console is written in UTF-16 (see ConsoleWriter).
 class StandardOutputBuffer : public std::streambuf {
  public:
   StandardOutputBuffer();
@@ -27,6 +30,7 @@ class StandardOutputBuffer : public std::streambuf {
   bool Drain();
 
   std::vector<char> buffer_;
+  std::unique_ptr<ConsoleWriter> console_;
   int error_ = 0;
 };
 

@@ -5,6 +5,8 @@
 #include <system_error>
 
 #include "common/FileIO.h"
+#include "UnpackRecord.h"
+#include "common/Utf8Path.h"
 
 namespace drib::pp {
 namespace fs = std::filesystem;
@@ -48,13 +50,13 @@ bool MatchesFilePattern(std::string_view name, std::string_view pattern) {
 }
 
 FileSelection SelectFiles(const std::string& operand) {
-  const fs::path path(operand);
+  const fs::path path = PathFromUtf8(operand);
   std::error_code ec;
   const fs::file_status status = fs::status(path, ec);
   if (fs::is_regular_file(status)) return {{path}, "", false};
   if (fs::is_directory(status)) return {{}, "It is a folder, not a file.", false};
   if (fs::exists(status)) return {{}, "It is not a regular file.", false};
-  const std::string pattern = path.filename().string();
+  const std::string pattern = Utf8OfPath(path.filename());
   if (!HasWildcards(pattern)) {
     const bool missing = !ec || ec == std::errc::no_such_file_or_directory;
     return {{}, missing ? "No such file." : "It cannot be reached: " + ec.message(), false};
@@ -66,10 +68,12 @@ FileSelection SelectFiles(const std::string& operand) {
   ec.clear();
   for (fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec), end; !ec && it != end;
        it.increment(ec)) {
-    const std::string name = it->path().filename().string();
+    const fs::path fileName = it->path().filename();
+    const std::string name = Utf8OfPath(fileName);
     std::error_code typeError;
-    if (it->is_regular_file(typeError) && !IsTemporaryFileName(name) && MatchesFilePattern(name, pattern))
-      selection.files.push_back(folder / name);
+    if (it->is_regular_file(typeError) && !IsTemporaryFileName(name) && !IsFolderLockFileName(name) &&
+        MatchesFilePattern(name, pattern))
+      selection.files.push_back(folder / fileName);
   }
   if (ec) return {{}, "The folder cannot be read: " + ec.message(), true};
   if (selection.files.empty()) selection.error = "No file matches this pattern.";

@@ -23,8 +23,9 @@ struct FileSelection {
 // folder: the operand itself when it is an existing file, otherwise, when its
 // last part holds `*` or `?`, the files of its folder that match that part,
 // sorted by name. A pattern never picks the temporary file of a write in
-// progress; a pattern that picks no file is an error, as is an operand that
-// names something other than a regular file.
+// progress nor the lock file of a run (see IsFolderLockFileName); a pattern
+// that picks no file is an error, as is an operand that names something
+// other than a regular file.
 FileSelection SelectFiles(const std::string& operand);
 
 }  // namespace drib::pp

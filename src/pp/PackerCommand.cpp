@@ -117,6 +117,10 @@ class Command {
         Report(file.string(), "It is the temporary file of an unfinished write, which pp leaves alone.");
         continue;
       }
+      if (IsFolderLockFileName(Name(file))) {
+        Report(file.string(), "It is the lock a run of pp holds on its folder, which pp leaves alone.");
+        continue;
+      }
       if (UnpackRecord* record = RecordOf(file.parent_path())) targets_.push_back({file, selection.byPattern, record});
     }
   }

@@ -24,6 +24,10 @@ namespace drib::pp {
 // On POSIX systems they are reached relative to the open folder; on Windows,
 // which has no such calls, by name, while both folders are held open so that
 // neither can be renamed, removed or replaced by a link meanwhile.
+//
+// The folder is locked for every program that reaches it, whatever its user:
+// on POSIX systems the folder itself is locked (flock), on Windows a hidden
+// lock file in it, pp.lock, is held open shared with no one.
 class UnpackRecord {
  public:
   // Opens the folder of the files and its record if there is one. Refused,
@@ -55,13 +59,19 @@ class UnpackRecord {
 #ifdef _WIN32
   using Handle = void*;  // a Win32 HANDLE
 
-  UnpackRecord(std::filesystem::path recordPath, Handle folder, Handle record, Handle lock)
-      : recordPath_(std::move(recordPath)), folder_(folder), record_(record), lock_(lock) {}
+  UnpackRecord(std::filesystem::path recordPath, Handle folder, Handle record, Handle lock,
+               std::filesystem::path lockPath)
+      : recordPath_(std::move(recordPath)),
+        folder_(folder),
+        record_(record),
+        lock_(lock),
+        lockPath_(std::move(lockPath)) {}
 
   std::filesystem::path recordPath_;
   Handle folder_;
   Handle record_;  // INVALID_HANDLE_VALUE while the folder has no record
-  Handle lock_;    // the named mutex that stands for the folder's lock
+  Handle lock_;    // the folder's lock file, shared with no one
+  std::filesystem::path lockPath_;
 #else
   UnpackRecord(std::filesystem::path recordPath, int folderFd, int recordFd)
       : recordPath_(std::move(recordPath)), folderFd_(folderFd), recordFd_(recordFd) {}
@@ -71,5 +81,9 @@ class UnpackRecord {
   int recordFd_ = -1;  // -1 while the folder has no record
 #endif
 };
+
+// Whether `name` is that of the lock file a run keeps in the folder while it
+// works there (only on Windows), which pp never works on.
+bool IsFolderLockFileName(const std::string& name);
 
 }  // namespace drib::pp

@@ -47,6 +47,9 @@ bool WriteAll(int fd, const Bytes& bytes) {
 
 }  // namespace
 
+// The folder itself is locked: there is no lock file.
+bool IsFolderLockFileName(const std::string&) { return false; }
+
 Expected<std::unique_ptr<UnpackRecord>> UnpackRecord::Open(const fs::path& filesFolder) {
   const fs::path folder = filesFolder.empty() ? fs::path(".") : filesFolder;
   const fs::path recordPath = filesFolder / kUnpackRecordFolder;

@@ -3,7 +3,8 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <cstdio>
+#include <cctype>
+#include <string_view>
 #include <system_error>
 
 #include "UnpackRecordCommon.h"
@@ -23,6 +24,8 @@ using namespace record_common;
 // opens the link itself, not what it names.
 
 namespace {
+
+constexpr std::string_view kFolderLockFile = "pp.lock";
 
 constexpr DWORD kFolderAccess = FILE_LIST_DIRECTORY | FILE_READ_ATTRIBUTES | SYNCHRONIZE;
 // Others may read and write in the folder, but not rename or remove it.
@@ -99,27 +102,17 @@ std::optional<std::string> HoldRecord(const fs::path& recordPath, HANDLE& record
   return std::nullopt;
 }
 
-// Named after the folder's volume and file number, so that every name of the
-// folder (another case, a short name, a path through a link) takes the same
-// lock. The mutex lives while a handle to it is open, so a run that ends in
-// any way lets go of it. Named in the session's namespace, it keeps out the
-// runs of this session, such as those the editor starts, but not those of
-// another user logged in at the same time.
-HANDLE LockFolder(HANDLE folder, DWORD& error) {
-  BY_HANDLE_FILE_INFORMATION info;
-  if (!GetFileInformationByHandle(folder, &info)) {
-    error = GetLastError();
-    return nullptr;
-  }
-  wchar_t name[80];
-  std::swprintf(name, sizeof name / sizeof name[0], L"Local\\Dribbledesk-pp-%08lx-%08lx%08lx",
-                info.dwVolumeSerialNumber, info.nFileIndexHigh, info.nFileIndexLow);
-  const HANDLE lock = CreateMutexW(nullptr, FALSE, name);
-  error = GetLastError();
-  if (lock && error == ERROR_ALREADY_EXISTS) {
-    CloseHandle(lock);
-    return nullptr;
-  }
+// The folder's lock: the hidden file pp.lock in it, open and shared with no
+// one while a run works there. A file in the folder is the same one for every
+// program that reaches the folder, whatever its user or logon session and
+// whatever name of the folder it was given (another case, a short name, a
+// path through a link), where a named object would keep out only the runs of
+// one session. The system closes it however a run ends; a run that ends
+// normally removes it, and one left behind is taken over by the next run.
+HANDLE LockFolder(const fs::path& lockPath, DWORD& error) {
+  const HANDLE lock = CreateFileW(lockPath.c_str(), GENERIC_READ, 0, nullptr, OPEN_ALWAYS,
+                                  FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  error = lock == INVALID_HANDLE_VALUE ? GetLastError() : ERROR_SUCCESS;
   return lock;
 }
 
@@ -136,31 +129,42 @@ bool WriteAll(HANDLE file, const Bytes& bytes) {
 
 }  // namespace
 
+bool IsFolderLockFileName(const std::string& name) {
+  return std::equal(name.begin(), name.end(), kFolderLockFile.begin(), kFolderLockFile.end(),
+                    [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+}
+
 Expected<std::unique_ptr<UnpackRecord>> UnpackRecord::Open(const fs::path& filesFolder) {
   const fs::path folderPath = filesFolder.empty() ? fs::path(".") : filesFolder;
   const fs::path recordPath = filesFolder / kUnpackRecordFolder;
   const HANDLE folder = OpenFolder(folderPath, true);
   if (folder == INVALID_HANDLE_VALUE) return Failure(folderPath, kFolderNotOpened + Reason(GetLastError()));
+  // The folder, held, can no longer be renamed or replaced: the lock is taken in it.
+  const fs::path lockPath = filesFolder / kFolderLockFile;
   DWORD why = ERROR_SUCCESS;
-  const HANDLE lock = LockFolder(folder, why);
-  if (!lock) {
+  const HANDLE lock = LockFolder(lockPath, why);
+  if (lock == INVALID_HANDLE_VALUE) {
     CloseHandle(folder);
-    return Failure(folderPath, why == ERROR_ALREADY_EXISTS ? std::string(kAnotherRun)
-                                                           : kFolderNotLocked + Reason(why));
+    return Failure(folderPath, why == ERROR_SHARING_VIOLATION ? std::string(kAnotherRun)
+                                                              : kFolderNotLocked + Reason(why));
   }
   HANDLE record = INVALID_HANDLE_VALUE;
   if (const std::optional<std::string> unusable = HoldRecord(recordPath, record)) {
     CloseHandle(lock);
+    DeleteFileW(lockPath.c_str());
     CloseHandle(folder);
     return Failure(recordPath, *unusable + kFilesLeftAlone);
   }
-  return std::unique_ptr<UnpackRecord>(new UnpackRecord(recordPath, folder, record, lock));
+  return std::unique_ptr<UnpackRecord>(new UnpackRecord(recordPath, folder, record, lock, lockPath));
 }
 
 UnpackRecord::~UnpackRecord() {
   if (record_ != INVALID_HANDLE_VALUE) CloseHandle(record_);
-  CloseHandle(folder_);
+  // Removed once let go of, unless another run has taken it meanwhile: held
+  // shared with no one, it cannot be removed then.
   CloseHandle(lock_);
+  DeleteFileW(lockPath_.c_str());
+  CloseHandle(folder_);
 }
 
 bool UnpackRecord::Holds(const std::string& name) const {

@@ -11,6 +11,8 @@
 
 #include "PackerCommand.h"
 #include "PackerUsage.h"
+#include "common/ConsoleText.h"
+#include "common/ProgramArguments.h"
 
 namespace {
 
@@ -38,7 +40,10 @@ std::filesystem::path OwnExecutable(const char* argv0) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::vector<std::string> args(argv + std::min(argc, 1), argv + argc);
+  drib::ProgramArguments arguments(argc, argv);
+  const drib::ConsoleStandardStreams consoleText;
+  const std::vector<std::string> args(arguments.argv() + std::min(arguments.argc(), 1),
+                                      arguments.argv() + arguments.argc());
   if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
     std::cout << drib::pp::PackerUsage();
     return drib::pp::kExitDone;

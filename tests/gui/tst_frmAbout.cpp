@@ -1,4 +1,5 @@
 #include <QLabel>
+#include <QProcess>
 #include <QtTest>
 
 #include "GuiTestSupport.h"
@@ -9,6 +10,32 @@
 #include "shell/frmAbout.h"
 
 namespace {
+// Run under a window manager (run_with_window_manager.sh), windows get
+// frames, which the manager adds after a window is shown.
+bool FramesExpected() { return qEnvironmentVariableIsSet("DRIB_WINDOW_FRAMES"); }
+
+// The frame the window manager gave the window, as the manager says on the
+// window itself (_NET_FRAME_EXTENTS: left, right, top, bottom); none before
+// it framed the window. Qt's own frameGeometry() keeps the frame Qt saw
+// first until the window is configured again, which may be before the
+// manager framed it.
+QMargins ManagerFrame(const QWidget* window) {
+  QProcess xprop;
+  xprop.start("xprop", {"-id", QString::number(window->winId()), "_NET_FRAME_EXTENTS"});
+  if (!xprop.waitForFinished() || xprop.exitCode() != 0) return {};
+  const QString said = QString::fromLocal8Bit(xprop.readAllStandardOutput());
+  const QStringList sides = said.section('=', 1).split(',', Qt::SkipEmptyParts);
+  if (!said.contains("CARDINAL") || sides.size() != 4) return {};
+  return {sides[0].trimmed().toInt(), sides[2].trimmed().toInt(), sides[1].trimmed().toInt(),
+          sides[3].trimmed().toInt()};
+}
+
+// The window as a user sees it, frame and all.
+QRect SeenFrame(const QWidget* window) {
+  return FramesExpected() ? window->geometry().marginsAdded(ManagerFrame(window)) : window->frameGeometry();
+}
+bool Framed(const QWidget* window) { return !ManagerFrame(window).isNull(); }
+
 // The label's text fits the label: one line wide enough, or wrapped lines high enough.
 bool TextFits(const QLabel* label) {
   if (label->wordWrap()) return label->heightForWidth(label->width()) <= label->height();
@@ -23,9 +50,13 @@ class TestFrmAbout : public QObject {
 
  private slots:
   void initTestCase() {
+    // Of a fixed size, as the main window is: a window manager gives it the
+    // frame it gives the dialog, without a border to resize it by.
     mainWindow_.setGeometry(100, 80, 700, 500);
+    mainWindow_.setFixedSize(700, 500);
     mainWindow_.show();
     QVERIFY(QTest::qWaitForWindowExposed(&mainWindow_));
+    if (FramesExpected()) QVERIFY2(QTest::qWaitFor([&] { return Framed(&mainWindow_); }), "the main window got no frame");
   }
   void cleanup() {
     guitest::FinishDialogs();
@@ -101,12 +132,15 @@ class TestFrmAbout : public QObject {
     QVERIFY(about.isVisible());
   }
 
+  // Frame on frame, as a user sees both windows: the title bar makes a frame
+  // taller above its client area than below.
   void opensModallyCentredOnMainWindow() {
     guitest::AnswerDialog([&](QDialog* dialog) {
       QCOMPARE(dialog->objectName(), QString("frmAbout"));
       QVERIFY(dialog->isModal());
+      if (FramesExpected()) QVERIFY2(QTest::qWaitFor([&] { return Framed(dialog); }), "the dialog got no frame");
       // Within a pixel each way: odd and even widths round the centre differently.
-      const QPoint offset = dialog->frameGeometry().center() - mainWindow_.frameGeometry().center();
+      const QPoint offset = SeenFrame(dialog).center() - SeenFrame(&mainWindow_).center();
       QVERIFY2(qAbs(offset.x()) <= 1 && qAbs(offset.y()) <= 1, qPrintable(QString("off by %1,%2").arg(offset.x()).arg(offset.y())));
       dialog->accept();
     });

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/FileIO.h"
+#include "common/Utf8Path.h"
 #include "exeedit/ExecutableFile.h"
 
 namespace {
@@ -37,6 +38,13 @@ int main(int argc, char** argv) {
   fs::create_directories(folder, ec);
   Check(!ec, "the folder cannot be made: " + ec.message());
   const fs::path file = folder / fs::path(u8"TÉAM.008");
+
+  // Names given in UTF-8 (the command line's, after its conversion) reach the
+  // same files, and paths name themselves in UTF-8 in messages.
+  const std::string utf8Name = "Ji\xC5\x99\xC3\xAD \xD0\x96";  // Jiří Ж
+  Check(drib::PathFromUtf8(utf8Name) == fs::path(u8"Jiří Ж"), "a UTF-8 name becomes another path");
+  Check(drib::Utf8OfPath(fs::path(u8"Jiří Ж")) == utf8Name, "a path names itself in other bytes than UTF-8");
+  Check(fs::path(u8"Jiří Ж").string() == utf8Name, "a path's string is not its name in UTF-8");
 
   const Bytes first{1, 2, 3, 4};
   const std::optional<drib::IoError> written = drib::WriteFileAtomically(file, first);

@@ -28,4 +28,16 @@ std::variant<std::string, Utf16Fault> Utf16ToUtf8(std::string_view bytes, Utf16O
 // become U+FFFD.
 std::string Utf8ToUtf16(std::string_view utf8, Utf16Order order);
 
+// UTF-16 code units, as Windows gives and takes text (wide strings), to
+// UTF-8 and back. A surrogate without its pair becomes U+FFFD, as do invalid
+// UTF-8 bytes.
+std::string Utf16UnitsToUtf8(std::u16string_view units);
+std::u16string Utf8ToUtf16Units(std::string_view utf8);
+
+// The length of the longest start of `utf8` that does not end inside a
+// character: what a writer that converts text piece by piece converts now,
+// keeping the rest until the next piece completes it. Bytes that can begin
+// no character count as complete (they become U+FFFD).
+std::size_t CompleteUtf8Length(std::string_view utf8);
+
 }  // namespace drib

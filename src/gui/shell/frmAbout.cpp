@@ -1,5 +1,7 @@
 #include "shell/frmAbout.h"
 
+#include <QGuiApplication>
+#include <QShowEvent>
 #include <QUrl>
 
 #include "editing/Contrast.h"
@@ -39,6 +41,38 @@ void MakeLink(ClickableLabel* label, const char* objectName, const WebLink& link
   label->setCursor(Qt::PointingHandCursor);
   const QUrl page(link.address);
   QObject::connect(label, &ClickableLabel::clicked, label, [page] { OpenWebPage(page); });
+}
+
+// The width of the window's frame on each side; none where nothing frames it.
+QMargins FrameMargins(const QWidget* window) {
+  const QRect frame = window->frameGeometry(), client = window->geometry();
+  return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+          frame.bottom() - client.bottom()};
+}
+
+// The frame the dialog will have. Windows frames a native window as soon as
+// it is made. A window manager frames it only once shown, as it framed the
+// main window, which has no border to resize it by either: its frame stands
+// for the dialog's, which is not even asked for (Qt would keep the frameless
+// answer until the window is next configured).
+QMargins ExpectedFrame(QWidget* dialog, const QWidget* mainWindow) {
+  if (QGuiApplication::platformName() != "windows") return FrameMargins(mainWindow);
+  dialog->winId();
+  return FrameMargins(dialog);
+}
+
+// Places the dialog's frame centred on the main window's, as both are seen.
+// Qt's own placement centres the client areas, taking the frame as a fixed
+// guess while the dialog has none yet, which leaves the dialog off by the
+// difference.
+void CentreFrameOn(QWidget* dialog, const QWidget* mainWindow) {
+  const QMargins frame = ExpectedFrame(dialog, mainWindow);
+  const QSize frameSize = dialog->size().grownBy(frame);
+  const QPoint frameTopLeft =
+      mainWindow->frameGeometry().center() - QPoint(frameSize.width() / 2, frameSize.height() / 2);
+  // Placed by its client area: a move places a window by its frame only as
+  // far as the frame is known already.
+  dialog->setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), dialog->size()));
 }
 }  // namespace
 
@@ -83,6 +117,12 @@ frmAbout::frmAbout(QWidget* mainWindow)
   Label5->setGeometry(183, 94, 166, 22);
   GrowWithWindow(picIcon);
   ScaleToUserFont(this);
+}
+
+void frmAbout::showEvent(QShowEvent* event) {
+  // Not when the desktop shows it again, as after it was minimised with its owner.
+  if (!event->spontaneous() && parentWidget()) CentreFrameOn(this, parentWidget()->window());
+  QDialog::showEvent(event);
 }
 
 void ShowAboutBox(QWidget* mainWindow) {

@@ -6,11 +6,15 @@ class ClickableLabel;
 class QLabel;
 
 // "About": icon, version, credit line and two web links. As a dialog owned by
-// the main window it opens centred on it and stays out of the task bar.
+// the main window it stays out of the task bar; it opens centred on the main
+// window, frame on frame, as both are seen on a desktop that frames windows.
 class frmAbout : public QDialog {
   Q_OBJECT
  public:
   explicit frmAbout(QWidget* mainWindow);
+
+ protected:
+  void showEvent(QShowEvent* event) override;
 
  private:
   QLabel* picIcon;
