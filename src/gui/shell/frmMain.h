@@ -104,6 +104,7 @@ class frmMain : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   static constexpr int kRows = kGridRows;
@@ -111,6 +112,9 @@ class frmMain : public QMainWindow {
   void BuildLayout();
   // Grows the window, panels included, with the user's desktop font.
   void FitToUserFont();
+  // Moves the window so that its frame lies on the screen, where the frame
+  // is known once the window is shown.
+  void KeepFrameOnScreen();
   void SetTabOrder();
   void BuildMenus();
   void BuildToolRow();

@@ -388,3 +388,21 @@ void frmMain::FitToUserFont() {
   // The frame, title bar included, starts on the screen.
   move(std::max(centred.x(), screenArea.left()), std::max(centred.y(), screenArea.top()));
 }
+
+void frmMain::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  KeepFrameOnScreen();
+}
+
+// The frame is estimated when the window is sized; on Windows the system
+// knows it once the window is shown and may place the window lower, with
+// its bottom below the screen.
+void frmMain::KeepFrameOnScreen() {
+  const QScreen* shownOn = screen();
+  if (!shownOn) return;
+  const QRect frame = frameGeometry();
+  const QRect area = shownOn->availableGeometry();
+  const QPoint onScreen(std::clamp(frame.x(), area.left(), std::max(area.left(), area.right() + 1 - frame.width())),
+                        std::clamp(frame.y(), area.top(), std::max(area.top(), area.bottom() + 1 - frame.height())));
+  if (onScreen != frame.topLeft()) move(onScreen);
+}
