@@ -4,7 +4,7 @@
 
 #include <QApplication>
 
-#include "shell/EditorStyle.h"
+#include "gui/common/EditorStyle.h"
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");

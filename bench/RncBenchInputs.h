@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "DemoData.h"
-#include "MixedData.h"
-#include "common/Bytes.h"
+#include "core/common/Bytes.h"
+#include "demo/DemoData.h"
+#include "demo/MixedData.h"
 
 namespace drib::bench {
 

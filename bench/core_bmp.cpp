@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <string>
 
-#include "common/Bytes.h"
-#include "common/FileIO.h"
-#include "editing/BmpPicture.h"
+#include "core/common/Bytes.h"
+#include "core/common/FileIO.h"
+#include "core/editing/BmpPicture.h"
 
 namespace {
 

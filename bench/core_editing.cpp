@@ -4,9 +4,9 @@
 
 #include <filesystem>
 
-#include "editing/KitPalette.h"
-#include "editing/KitSheet.h"
-#include "valuation/SkillCalculator.h"
+#include "core/editing/KitPalette.h"
+#include "core/editing/KitSheet.h"
+#include "core/valuation/SkillCalculator.h"
 
 namespace {
 

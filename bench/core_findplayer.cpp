@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <random>
 
-#include "DemoData.h"
-#include "common/FileIO.h"
-#include "folder/PlayerSearch.h"
-#include "text/CodePage.h"
+#include "core/common/FileIO.h"
+#include "core/folder/PlayerSearch.h"
+#include "core/text/CodePage.h"
+#include "demo/DemoData.h"
 
 namespace {
 

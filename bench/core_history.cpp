@@ -1,8 +1,8 @@
 // The edit history: recording keystroke steps and what 1,000 of them hold.
 #include <benchmark/benchmark.h>
 
-#include "DemoData.h"
-#include "teamdata/EditHistory.h"
+#include "core/teamdata/EditHistory.h"
+#include "demo/DemoData.h"
 
 namespace {
 

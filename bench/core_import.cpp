@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "DemoData.h"
-#include "exchange/TeamFileJson.h"
+#include "core/exchange/TeamFileJson.h"
+#include "demo/DemoData.h"
 
 namespace {
 

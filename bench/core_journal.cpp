@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <string>
 
-#include "DemoData.h"
-#include "teamdata/EditJournal.h"
+#include "core/teamdata/EditJournal.h"
+#include "demo/DemoData.h"
 
 namespace {
 

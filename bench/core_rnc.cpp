@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "RncBenchInputs.h"
-#include "rnc/RncPacker.h"
+#include "core/rnc/RncPacker.h"
 
 namespace {
 

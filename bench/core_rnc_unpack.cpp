@@ -3,8 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "RncBenchInputs.h"
-#include "rnc/RncPacker.h"
-#include "rnc/RncUnpacker.h"
+#include "core/rnc/RncPacker.h"
+#include "core/rnc/RncUnpacker.h"
 
 namespace {
 

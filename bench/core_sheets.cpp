@@ -4,9 +4,9 @@
 
 #include <sstream>
 
-#include "DemoData.h"
-#include "exchange/SheetExport.h"
-#include "exchange/SheetImport.h"
+#include "core/exchange/SheetExport.h"
+#include "core/exchange/SheetImport.h"
+#include "demo/DemoData.h"
 
 namespace {
 

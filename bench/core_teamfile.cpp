@@ -1,8 +1,8 @@
 // Decoding and encoding a full 255-team file.
 #include <benchmark/benchmark.h>
 
-#include "DemoData.h"
-#include "teamdata/TeamFile.h"
+#include "core/teamdata/TeamFile.h"
+#include "demo/DemoData.h"
 
 namespace {
 

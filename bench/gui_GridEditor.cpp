@@ -10,12 +10,12 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 
-#include "DemoData.h"
-#include "common/FileIO.h"
-#include "shell/AppInfo.h"
-#include "shell/Controls.h"
-#include "shell/TextConvert.h"
-#include "shell/frmMain.h"
+#include "core/common/FileIO.h"
+#include "demo/DemoData.h"
+#include "gui/common/AppInfo.h"
+#include "gui/common/Controls.h"
+#include "gui/common/TextConvert.h"
+#include "gui/shell/frmMain.h"
 
 namespace {
 

@@ -13,17 +13,17 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
-#include "DemoData.h"
 #include "MessageAnswer.h"
-#include "MixedData.h"
-#include "common/FileIO.h"
-#include "exeedit/ExePositions.h"
-#include "exeedit/LeagueSettings.h"
-#include "exeedit/frmAmiga.h"
-#include "shell/AppInfo.h"
-#include "shell/TextConvert.h"
-#include "shell/frmMain.h"
-#include "teamdata/ReferenceTables.h"
+#include "core/common/FileIO.h"
+#include "core/exeedit/ExePositions.h"
+#include "core/exeedit/LeagueSettings.h"
+#include "core/teamdata/ReferenceTables.h"
+#include "demo/DemoData.h"
+#include "demo/MixedData.h"
+#include "gui/common/AppInfo.h"
+#include "gui/common/TextConvert.h"
+#include "gui/exeedit/frmAmiga.h"
+#include "gui/shell/frmMain.h"
 
 namespace {
 

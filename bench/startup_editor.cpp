@@ -9,10 +9,10 @@
 
 #include "MessageAnswer.h"
 #include "StartUpProbe.h"
-#include "shell/AppInfo.h"
-#include "shell/EditorStyle.h"
-#include "shell/StartUp.h"
-#include "shell/frmMain.h"
+#include "gui/common/AppInfo.h"
+#include "gui/common/EditorStyle.h"
+#include "gui/shell/StartUp.h"
+#include "gui/shell/frmMain.h"
 
 int main(int argc, char** argv) {
   if (argc != 2 && !(argc == 3 && std::strcmp(argv[2], "pause") == 0)) return 2;

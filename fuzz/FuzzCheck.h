@@ -11,7 +11,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "common/Bytes.h"
+#include "core/common/Bytes.h"
 
 // libFuzzer calls LLVMFuzzerTestOneInput; the regression tests build every
 // target into one program and give each entry its own name through this macro.

@@ -8,10 +8,10 @@
 #include <variant>
 
 #include "FuzzCheck.h"
-#include "shell/ProfileFile.h"
-#include "shell/Settings.h"
-#include "text/CodePage.h"
-#include "text/Utf16.h"
+#include "core/shell/ProfileFile.h"
+#include "core/shell/Settings.h"
+#include "core/text/CodePage.h"
+#include "core/text/Utf16.h"
 
 using namespace drib;
 

@@ -6,9 +6,9 @@
 #include <variant>
 
 #include "FuzzCheck.h"
-#include "editing/SkillRules.h"
-#include "exchange/CsvImport.h"
-#include "text/CodePage.h"
+#include "core/editing/SkillRules.h"
+#include "core/exchange/CsvImport.h"
+#include "core/text/CodePage.h"
 
 using namespace drib;
 

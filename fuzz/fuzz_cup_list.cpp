@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "FuzzCheck.h"
-#include "exeedit/CupEntrants.h"
+#include "core/exeedit/CupEntrants.h"
 
 using namespace drib;
 using namespace drib::exe;

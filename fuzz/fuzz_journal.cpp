@@ -3,8 +3,8 @@
 // files of those sizes, and written again reads back the same.
 
 #include "FuzzCheck.h"
-#include "teamdata/EditJournal.h"
-#include "teamdata/TeamFile.h"
+#include "core/teamdata/EditJournal.h"
+#include "core/teamdata/TeamFile.h"
 
 using namespace drib;
 

@@ -4,9 +4,9 @@
 // byte for byte, or a list of problems, each with its reason.
 
 #include "FuzzCheck.h"
-#include "exchange/TeamFileJson.h"
-#include "teamdata/TeamFile.h"
-#include "text/CodePage.h"
+#include "core/exchange/TeamFileJson.h"
+#include "core/teamdata/TeamFile.h"
+#include "core/text/CodePage.h"
 
 using namespace drib;
 using namespace drib::exchange;

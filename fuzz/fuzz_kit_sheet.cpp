@@ -3,7 +3,7 @@
 // 24-bit bitmap, and draws every kit style.
 
 #include "FuzzCheck.h"
-#include "editing/KitSheet.h"
+#include "core/editing/KitSheet.h"
 
 using namespace drib;
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "FuzzCheck.h"
-#include "exeedit/LeagueNames.h"
+#include "core/exeedit/LeagueNames.h"
 
 using namespace drib;
 using namespace drib::exe;

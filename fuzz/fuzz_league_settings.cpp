@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "FuzzCheck.h"
-#include "exeedit/LeagueSettings.h"
+#include "core/exeedit/LeagueSettings.h"
 
 using namespace drib;
 using namespace drib::exe;

@@ -3,10 +3,10 @@
 // the reason instead of giving wrong bytes.
 
 #include "FuzzCheck.h"
-#include "rnc/RncFormat.h"
-#include "rnc/RncPacker.h"
-#include "rnc/RncUnpacker.h"
-#include "teamdata/TeamFile.h"
+#include "core/rnc/RncFormat.h"
+#include "core/rnc/RncPacker.h"
+#include "core/rnc/RncUnpacker.h"
+#include "core/teamdata/TeamFile.h"
 
 using namespace drib;
 

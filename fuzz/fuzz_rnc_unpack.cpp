@@ -4,8 +4,8 @@
 // right, so that the stream itself is unpacked rather than refused at once.
 
 #include "FuzzCheck.h"
-#include "rnc/RncFormat.h"
-#include "rnc/RncUnpacker.h"
+#include "core/rnc/RncFormat.h"
+#include "core/rnc/RncUnpacker.h"
 
 using namespace drib;
 

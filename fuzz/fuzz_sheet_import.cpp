@@ -7,9 +7,9 @@
 #include <sstream>
 
 #include "FuzzCheck.h"
-#include "exchange/SheetExport.h"
-#include "exchange/SheetImport.h"
-#include "text/CodePage.h"
+#include "core/exchange/SheetExport.h"
+#include "core/exchange/SheetImport.h"
+#include "core/text/CodePage.h"
 
 using namespace drib;
 using exchange::SheetKind;

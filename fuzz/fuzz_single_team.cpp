@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "FuzzCheck.h"
-#include "exchange/SingleTeamFile.h"
+#include "core/exchange/SingleTeamFile.h"
 
 using namespace drib;
 

@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "FuzzCheck.h"
-#include "teamdata/TeamFile.h"
-#include "teamdata/TeamFileIO.h"
+#include "core/teamdata/TeamFile.h"
+#include "core/teamdata/TeamFileIO.h"
 
 using namespace drib;
 

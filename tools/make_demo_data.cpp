@@ -1,7 +1,7 @@
 // Writes the demo data folder: a few team files of invented clubs.
 #include <iostream>
 
-#include "DemoData.h"
+#include "demo/DemoData.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

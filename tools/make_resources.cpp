@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "DemoData.h"
-#include "common/FileIO.h"
+#include "core/common/FileIO.h"
+#include "demo/DemoData.h"
 #include "make_resources/IconFile.h"
 #include "make_resources/Pictures.h"
 

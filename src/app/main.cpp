@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "shell/AppInfo.h"
-#include "shell/CommandLine.h"
-#include "shell/EditorStyle.h"
-#include "shell/StartUp.h"
-#include "shell/SystemClose.h"
-#include "shell/frmMain.h"
+#include "core/shell/CommandLine.h"
+#include "gui/common/AppInfo.h"
+#include "gui/common/EditorStyle.h"
+#include "gui/shell/StartUp.h"
+#include "gui/shell/SystemClose.h"
+#include "gui/shell/frmMain.h"
 
 int main(int argc, char** argv) {
   // Before any window: --version and --help work without a display.

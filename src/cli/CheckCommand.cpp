@@ -1,9 +1,9 @@
 // dribble check: what is odd in team files and data folders.
-#include "Commands.h"
-#include "Describe.h"
-#include "Inputs.h"
-#include "JsonLines.h"
-#include "folder/FolderCheck.h"
+#include "cli/Commands.h"
+#include "cli/Describe.h"
+#include "cli/Inputs.h"
+#include "cli/JsonLines.h"
+#include "core/folder/FolderCheck.h"
 
 namespace drib::cli {
 namespace {

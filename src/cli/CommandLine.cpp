@@ -1,9 +1,9 @@
-#include "CommandLine.h"
+#include "cli/CommandLine.h"
 
 #include <algorithm>
 
-#include "text/CodePage.h"
-#include "text/NearestWord.h"
+#include "core/text/CodePage.h"
+#include "core/text/NearestWord.h"
 
 namespace drib::cli {
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "Console.h"
-#include "text/CodePage.h"
+#include "cli/Console.h"
+#include "core/text/CodePage.h"
 
 namespace drib::cli {
 

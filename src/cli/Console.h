@@ -4,9 +4,9 @@
 #include <iostream>
 #include <string>
 
-#include "common/Expected.h"
-#include "common/Progress.h"
-#include "StandardOutput.h"
+#include "cli/StandardOutput.h"
+#include "core/common/Expected.h"
+#include "core/common/Progress.h"
 
 namespace drib::cli {
 

@@ -1,6 +1,6 @@
-#include "Describe.h"
+#include "cli/Describe.h"
 
-#include "text/CodePage.h"
+#include "core/text/CodePage.h"
 
 namespace drib::cli {
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "folder/TeamFolder.h"
+#include "core/folder/TeamFolder.h"
 
 namespace drib::cli {
 

@@ -1,11 +1,11 @@
 // dribble diff: two team files or two data folders, field by field.
 #include <filesystem>
 
-#include "Commands.h"
-#include "Inputs.h"
-#include "JsonLines.h"
-#include "common/Utf8Path.h"
-#include "folder/FolderDiff.h"
+#include "cli/Commands.h"
+#include "cli/Inputs.h"
+#include "cli/JsonLines.h"
+#include "core/common/Utf8Path.h"
+#include "core/folder/FolderDiff.h"
 
 namespace drib::cli {
 namespace {

@@ -6,13 +6,13 @@
 #include <set>
 #include <sstream>
 
-#include "Commands.h"
-#include "Inputs.h"
-#include "Outputs.h"
-#include "common/Utf8Path.h"
-#include "exchange/SheetExport.h"
-#include "exchange/TeamFileJson.h"
-#include "folder/TeamFolder.h"
+#include "cli/Commands.h"
+#include "cli/Inputs.h"
+#include "cli/Outputs.h"
+#include "core/common/Utf8Path.h"
+#include "core/exchange/SheetExport.h"
+#include "core/exchange/TeamFileJson.h"
+#include "core/folder/TeamFolder.h"
 
 namespace drib::cli {
 namespace {

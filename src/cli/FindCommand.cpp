@@ -1,12 +1,12 @@
 // dribble find: players and teams by name across team files and data folders.
-#include "Commands.h"
-#include "Describe.h"
-#include "Inputs.h"
-#include "JsonLines.h"
-#include "exchange/TeamFileJson.h"
-#include "folder/PlayerSearch.h"
-#include "teamdata/PositionFace.h"
-#include "teamdata/ReferenceTables.h"
+#include "cli/Commands.h"
+#include "cli/Describe.h"
+#include "cli/Inputs.h"
+#include "cli/JsonLines.h"
+#include "core/exchange/TeamFileJson.h"
+#include "core/folder/PlayerSearch.h"
+#include "core/teamdata/PositionFace.h"
+#include "core/teamdata/ReferenceTables.h"
 
 namespace drib::cli {
 namespace {

@@ -3,13 +3,13 @@
 // written.
 #include <filesystem>
 
-#include "Commands.h"
-#include "Inputs.h"
-#include "Outputs.h"
-#include "common/FileIO.h"
-#include "common/Utf8Path.h"
-#include "exchange/SheetImport.h"
-#include "exchange/TeamFileJson.h"
+#include "cli/Commands.h"
+#include "cli/Inputs.h"
+#include "cli/Outputs.h"
+#include "core/common/FileIO.h"
+#include "core/common/Utf8Path.h"
+#include "core/exchange/SheetImport.h"
+#include "core/exchange/TeamFileJson.h"
 
 namespace drib::cli {
 namespace {

@@ -1,12 +1,12 @@
-#include "Inputs.h"
+#include "cli/Inputs.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <utility>
 
-#include "common/FileIO.h"
-#include "common/Utf8Path.h"
+#include "core/common/FileIO.h"
+#include "core/common/Utf8Path.h"
 
 #ifdef _WIN32
 #include <fcntl.h>

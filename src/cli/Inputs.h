@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "Console.h"
-#include "common/Bytes.h"
-#include "common/Expected.h"
-#include "folder/TeamFolder.h"
+#include "cli/Console.h"
+#include "core/common/Bytes.h"
+#include "core/common/Expected.h"
+#include "core/folder/TeamFolder.h"
 
 namespace drib::cli {
 

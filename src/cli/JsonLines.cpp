@@ -1,4 +1,4 @@
-#include "JsonLines.h"
+#include "cli/JsonLines.h"
 
 namespace drib::cli {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "Console.h"
-#include "exchange/Json.h"
-#include "folder/TeamFolder.h"
+#include "cli/Console.h"
+#include "core/exchange/Json.h"
+#include "core/folder/TeamFolder.h"
 
 namespace drib::cli {
 

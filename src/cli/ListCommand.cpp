@@ -2,12 +2,12 @@
 #include <iomanip>
 #include <utility>
 
-#include "Commands.h"
-#include "Inputs.h"
-#include "JsonLines.h"
-#include "exchange/TeamFileJson.h"
-#include "teamdata/ReferenceTables.h"
-#include "text/CodePage.h"
+#include "cli/Commands.h"
+#include "cli/Inputs.h"
+#include "cli/JsonLines.h"
+#include "core/exchange/TeamFileJson.h"
+#include "core/teamdata/ReferenceTables.h"
+#include "core/text/CodePage.h"
 
 namespace drib::cli {
 namespace {

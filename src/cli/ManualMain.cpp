@@ -2,8 +2,8 @@
 // line definitions: make_dribble_manual MAN_FOLDER COMPLETION_FOLDER
 #include <iostream>
 
-#include "CommandLine.h"
-#include "ProgramManual.h"
+#include "cli/CommandLine.h"
+#include "tools/manual/ProgramManual.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "Outputs.h"
+#include "cli/Outputs.h"
 
 #include <filesystem>
 
-#include "Inputs.h"
-#include "common/FileIO.h"
-#include "common/Utf8Path.h"
-#include "folder/TeamFolder.h"
+#include "cli/Inputs.h"
+#include "core/common/FileIO.h"
+#include "core/common/Utf8Path.h"
+#include "core/folder/TeamFolder.h"
 
 #ifdef _WIN32
 #include <fcntl.h>

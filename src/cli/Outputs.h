@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "Console.h"
-#include "common/Bytes.h"
-#include "common/FileIdentity.h"
+#include "cli/Console.h"
+#include "core/common/Bytes.h"
+#include "core/common/FileIdentity.h"
 
 namespace drib::cli {
 

@@ -4,7 +4,7 @@
 #include <streambuf>
 #include <vector>
 
-#include "common/ConsoleText.h"
+#include "core/common/ConsoleText.h"
 
 namespace drib::cli {
 

@@ -1,7 +1,7 @@
 // dribble: the editor's data rules at the command line, for whole data folders.
-#include "CommandLine.h"
-#include "common/ConsoleText.h"
-#include "common/ProgramArguments.h"
+#include "cli/CommandLine.h"
+#include "core/common/ConsoleText.h"
+#include "core/common/ProgramArguments.h"
 
 int main(int argc, char** argv) {
   drib::ProgramArguments arguments(argc, argv);

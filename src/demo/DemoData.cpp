@@ -1,4 +1,4 @@
-#include "DemoData.h"
+#include "demo/DemoData.h"
 
 #include <algorithm>
 #include <array>
@@ -6,8 +6,8 @@
 #include <random>
 #include <string_view>
 
-#include "common/FileIO.h"
-#include "teamdata/PositionFace.h"
+#include "core/common/FileIO.h"
+#include "core/teamdata/PositionFace.h"
 
 namespace drib::demo {
 namespace {

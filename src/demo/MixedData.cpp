@@ -1,4 +1,4 @@
-#include "MixedData.h"
+#include "demo/MixedData.h"
 
 #include <array>
 #include <random>

@@ -1,12 +1,12 @@
-#include "FilePattern.h"
+#include "pp/FilePattern.h"
 
 #include <algorithm>
 #include <cctype>
 #include <system_error>
 
-#include "common/FileIO.h"
-#include "UnpackRecord.h"
-#include "common/Utf8Path.h"
+#include "core/common/FileIO.h"
+#include "core/common/Utf8Path.h"
+#include "pp/UnpackRecord.h"
 
 namespace drib::pp {
 namespace fs = std::filesystem;

@@ -2,8 +2,8 @@
 // make_pp_manual MAN_FOLDER COMPLETION_FOLDER
 #include <iostream>
 
-#include "PackerUsage.h"
-#include "ProgramManual.h"
+#include "pp/PackerUsage.h"
+#include "tools/manual/ProgramManual.h"
 
 int main(int argc, char** argv) {
   using namespace drib::manual;

@@ -1,4 +1,4 @@
-#include "PackerCommand.h"
+#include "pp/PackerCommand.h"
 
 #include <cctype>
 #include <filesystem>
@@ -10,14 +10,13 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "FileIdentity.h"
-#include "FilePattern.h"
-#include "UnpackRecord.h"
-#include "common/FileIO.h"
-#include "common/FileIdentity.h"
-#include "rnc/RncFormat.h"
-#include "rnc/RncPacker.h"
-#include "rnc/RncUnpacker.h"
+#include "core/common/FileIO.h"
+#include "core/common/FileIdentity.h"
+#include "core/rnc/RncFormat.h"
+#include "core/rnc/RncPacker.h"
+#include "core/rnc/RncUnpacker.h"
+#include "pp/FilePattern.h"
+#include "pp/UnpackRecord.h"
 
 namespace drib::pp {
 namespace fs = std::filesystem;
@@ -86,7 +85,7 @@ FileResult PackedForm(const Bytes& bytes, const std::optional<Bytes>& original) 
 
 class Command {
  public:
-  Command(Mode mode, std::optional<std::string> ownIdentity, std::ostream& out, std::ostream& err,
+  Command(Mode mode, std::optional<FileIdentity> ownIdentity, std::ostream& out, std::ostream& err,
           BeforeReplacing beforeReplacing)
       : mode_(mode),
         ownIdentity_(std::move(ownIdentity)),
@@ -101,7 +100,7 @@ class Command {
     if (!selection.error.empty()) Report(operand, selection.error);
     for (const fs::path& file : selection.files) {
       std::error_code ec;
-      const std::optional<std::string> identity = FileIdentity(file, ec);
+      const std::optional<FileIdentity> identity = IdentityOfPath(file, ec);
       if (!identity) {
         Report(file.string(), "It cannot be reached: " + ec.message());
         continue;
@@ -252,12 +251,12 @@ class Command {
   }
 
   Mode mode_;
-  std::optional<std::string> ownIdentity_;
+  std::optional<FileIdentity> ownIdentity_;
   std::ostream& out_;
   std::ostream& err_;
   BeforeReplacing beforeReplacing_;
   Tally tally_;
-  std::set<std::string> seen_;
+  std::set<FileIdentity> seen_;
   std::map<fs::path, std::unique_ptr<UnpackRecord>> records_;  // null for a folder that cannot be worked in
   std::vector<Target> targets_;
   std::size_t size_ = 0;  // of the file being handled, as read
@@ -294,8 +293,7 @@ int RunPacker(const std::vector<std::string>& args, std::ostream& out, std::ostr
         << "; see pp --help\n";
     return kExitUsage;
   }
-  std::error_code ec;
-  Command command(*mode, ownExecutable.empty() ? std::nullopt : FileIdentity(ownExecutable, ec), out, err,
+  Command command(*mode, ownExecutable.empty() ? std::nullopt : IdentityOfPath(ownExecutable), out, err,
                   beforeReplacing);
   for (std::size_t i = 1; i < args.size(); ++i) command.Select(args[i]);
   command.CleanUpFolders();

@@ -1,4 +1,4 @@
-#include "PackerUsage.h"
+#include "pp/PackerUsage.h"
 
 #include <algorithm>
 

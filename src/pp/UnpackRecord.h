@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "common/Bytes.h"
-#include "common/Expected.h"
-#include "teamdata/UnpackRecordListing.h"
+#include "core/common/Bytes.h"
+#include "core/common/Expected.h"
+#include "core/teamdata/UnpackRecordListing.h"
 
 namespace drib::pp {
 

@@ -1,4 +1,4 @@
-#include "UnpackRecord.h"
+#include "pp/UnpackRecord.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -9,8 +9,8 @@
 #include <cerrno>
 #include <cstring>
 
-#include "UnpackRecordCommon.h"
-#include "common/FileIO.h"
+#include "core/common/FileIO.h"
+#include "pp/UnpackRecordCommon.h"
 
 namespace drib::pp {
 namespace fs = std::filesystem;

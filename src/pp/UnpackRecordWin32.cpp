@@ -1,4 +1,4 @@
-#include "UnpackRecord.h"
+#include "pp/UnpackRecord.h"
 
 #include <windows.h>
 
@@ -7,8 +7,8 @@
 #include <string_view>
 #include <system_error>
 
-#include "UnpackRecordCommon.h"
-#include "common/FileIO.h"
+#include "core/common/FileIO.h"
+#include "pp/UnpackRecordCommon.h"
 
 namespace drib::pp {
 namespace fs = std::filesystem;

@@ -9,10 +9,10 @@
 #include <windows.h>
 #endif
 
-#include "PackerCommand.h"
-#include "PackerUsage.h"
-#include "common/ConsoleText.h"
-#include "common/ProgramArguments.h"
+#include "core/common/ConsoleText.h"
+#include "core/common/ProgramArguments.h"
+#include "pp/PackerCommand.h"
+#include "pp/PackerUsage.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <random>
 #include <sstream>
 
-#include "DemoData.h"
+#include "demo/DemoData.h"
 
 namespace drib::testing {
 

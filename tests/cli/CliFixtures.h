@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "common/Bytes.h"
+#include "core/common/Bytes.h"
+#include "core/teamdata/TeamFile.h"
 #include "support/ProgramRun.h"
-#include "teamdata/TeamFile.h"
 
 namespace drib::testing {
 

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "CliFixtures.h"
+#include "core/teamdata/PositionFace.h"
 #include "support/TempDir.h"
-#include "teamdata/PositionFace.h"
 
 namespace drib::testing {
 namespace {

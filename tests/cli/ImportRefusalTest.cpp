@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "CliFixtures.h"
-#include "exchange/Json.h"
+#include "core/exchange/Json.h"
 #include "support/TempDir.h"
 
 namespace drib::testing {

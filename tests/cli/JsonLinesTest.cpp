@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "CliFixtures.h"
-#include "exchange/Json.h"
+#include "core/exchange/Json.h"
+#include "core/teamdata/PositionFace.h"
 #include "support/TempDir.h"
-#include "teamdata/PositionFace.h"
 
 namespace drib::testing {
 namespace {

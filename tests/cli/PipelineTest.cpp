@@ -4,8 +4,8 @@
 #include <sys/stat.h>
 
 #include "CliFixtures.h"
-#include "DemoData.h"
-#include "exchange/Json.h"
+#include "core/exchange/Json.h"
+#include "demo/DemoData.h"
 #include "support/TempDir.h"
 
 namespace drib::testing {

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "CliFixtures.h"
-#include "DemoData.h"
-#include "exchange/Json.h"
+#include "core/exchange/Json.h"
+#include "demo/DemoData.h"
 #include "support/TempDir.h"
 
 namespace drib::testing {

@@ -6,11 +6,11 @@
 #include <set>
 
 #include "CliFixtures.h"
-#include "DemoData.h"
-#include "exchange/SheetTable.h"
+#include "core/exchange/SheetTable.h"
+#include "core/teamdata/PositionFace.h"
+#include "core/text/CodePage.h"
+#include "demo/DemoData.h"
 #include "support/TempDir.h"
-#include "teamdata/PositionFace.h"
-#include "text/CodePage.h"
 
 namespace drib::testing {
 namespace {

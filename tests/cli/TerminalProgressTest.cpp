@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "CliFixtures.h"
-#include "DemoData.h"
+#include "demo/DemoData.h"
 #include "support/TempDir.h"
 
 namespace drib::testing {

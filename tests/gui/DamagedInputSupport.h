@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "MainWindowFixture.h"
-#include "teamdata/TeamFile.h"
+#include "core/teamdata/TeamFile.h"
 
 namespace guitest {
 

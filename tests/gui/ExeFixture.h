@@ -9,12 +9,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "DemoData.h"
-#include "MixedData.h"
-#include "exeedit/CupEntrants.h"
-#include "exeedit/ExePositions.h"
-#include "exeedit/LeagueNames.h"
-#include "exeedit/LeagueSettings.h"
+#include "core/exeedit/CupEntrants.h"
+#include "core/exeedit/ExePositions.h"
+#include "core/exeedit/LeagueNames.h"
+#include "core/exeedit/LeagueSettings.h"
+#include "demo/DemoData.h"
+#include "demo/MixedData.h"
 
 namespace guitest {
 

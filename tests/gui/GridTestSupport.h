@@ -10,15 +10,15 @@
 #include <QtTest>
 #include <memory>
 
-#include "DemoData.h"
 #include "GuiTestSupport.h"
-#include "shell/AppInfo.h"
-#include "shell/TextConvert.h"
-#include "shell/frmMain.h"
-#include "teamdata/PositionFace.h"
-#include "teamdata/TeamFile.h"
-#include "text/CodePage.h"
-#include "valuation/PriceTable.h"
+#include "core/teamdata/PositionFace.h"
+#include "core/teamdata/TeamFile.h"
+#include "core/text/CodePage.h"
+#include "core/valuation/PriceTable.h"
+#include "demo/DemoData.h"
+#include "gui/common/AppInfo.h"
+#include "gui/common/TextConvert.h"
+#include "gui/shell/frmMain.h"
 
 namespace gridtest {
 

@@ -16,7 +16,7 @@
 #include <QStyleOption>
 #include <QTextDocument>
 
-#include "editing/Contrast.h"
+#include "core/editing/Contrast.h"
 
 namespace guitest {
 

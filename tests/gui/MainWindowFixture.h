@@ -8,11 +8,11 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "DemoData.h"
 #include "GuiTestSupport.h"
-#include "shell/AppInfo.h"
-#include "shell/frmMain.h"
-#include "teamdata/TeamFile.h"
+#include "core/teamdata/TeamFile.h"
+#include "demo/DemoData.h"
+#include "gui/common/AppInfo.h"
+#include "gui/shell/frmMain.h"
 
 namespace guitest {
 

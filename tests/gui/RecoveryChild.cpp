@@ -11,8 +11,8 @@
 #include <cstdio>
 
 #include "RecoveryEdits.h"
-#include "shell/AppInfo.h"
-#include "shell/SystemClose.h"
+#include "gui/common/AppInfo.h"
+#include "gui/shell/SystemClose.h"
 
 namespace {
 

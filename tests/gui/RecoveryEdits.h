@@ -6,7 +6,7 @@
 #include <QLineEdit>
 
 #include "GridTestSupport.h"
-#include "shell/frmMain.h"
+#include "gui/shell/frmMain.h"
 
 namespace recoverytest {
 

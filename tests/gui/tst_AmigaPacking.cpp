@@ -14,10 +14,10 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-#include "DemoData.h"
 #include "GuiTestSupport.h"
-#include "shell/AppInfo.h"
-#include "shell/frmMain.h"
+#include "demo/DemoData.h"
+#include "gui/common/AppInfo.h"
+#include "gui/shell/frmMain.h"
 
 using namespace guitest;
 

@@ -9,11 +9,11 @@
 #include "ExeFixture.h"
 #include "GuiTestSupport.h"
 #include "Screenshot.h"
-#include "exeedit/CupEditorWindow.h"
-#include "exeedit/CupEntrants.h"
-#include "shell/AppInfo.h"
-#include "shell/TextConvert.h"
-#include "teamdata/TeamFileIO.h"
+#include "core/exeedit/CupEntrants.h"
+#include "core/teamdata/TeamFileIO.h"
+#include "gui/common/AppInfo.h"
+#include "gui/common/TextConvert.h"
+#include "gui/exeedit/CupEditorWindow.h"
 
 using namespace guitest;
 namespace exe = drib::exe;

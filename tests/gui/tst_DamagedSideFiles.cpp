@@ -10,9 +10,9 @@
 #include <sys/stat.h>
 
 #include "DamagedInputSupport.h"
-#include "MixedData.h"
-#include "shell/Settings.h"
-#include "shell/TextConvert.h"
+#include "core/shell/Settings.h"
+#include "demo/MixedData.h"
+#include "gui/common/TextConvert.h"
 
 using namespace guitest;
 

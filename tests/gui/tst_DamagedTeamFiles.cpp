@@ -13,8 +13,8 @@
 #include <sys/stat.h>
 
 #include "DamagedInputSupport.h"
-#include "MixedData.h"
-#include "rnc/RncFormat.h"
+#include "core/rnc/RncFormat.h"
+#include "demo/MixedData.h"
 #include "support/FileSizeLimit.h"
 #include "support/OrdinaryUser.h"
 

@@ -14,7 +14,7 @@
 #include "GridTestSupport.h"
 #include "MainWindowFixture.h"
 #include "Screenshot.h"
-#include "teamdata/EditHistory.h"
+#include "core/teamdata/EditHistory.h"
 
 using namespace guitest;
 using gridtest::Decode;

@@ -12,18 +12,18 @@
 #include <QtTest>
 #include <memory>
 
-#include "DemoData.h"
 #include "GuiTestSupport.h"
 #include "Screenshot.h"
-#include "editing/BestSkills.h"
-#include "editing/KitSheet.h"
-#include "editing/KitSheetStore.h"
-#include "editing/RgbPicture.h"
-#include "editing/TeamRating.h"
-#include "shell/AppInfo.h"
-#include "shell/frmMain.h"
-#include "teamdata/PositionFace.h"
-#include "valuation/PriceTable.h"
+#include "core/editing/BestSkills.h"
+#include "core/editing/KitSheet.h"
+#include "core/editing/TeamRating.h"
+#include "core/teamdata/PositionFace.h"
+#include "core/valuation/PriceTable.h"
+#include "demo/DemoData.h"
+#include "gui/common/AppInfo.h"
+#include "gui/editing/KitSheetStore.h"
+#include "gui/editing/RgbPicture.h"
+#include "gui/shell/frmMain.h"
 
 using namespace guitest;
 using Kit = drib::TeamRecord::Kit;

@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "shell/EditorStyle.h"
+#include "gui/common/EditorStyle.h"
 
 // The program's style copies text boxes and button panels from a cache; what
 // it draws must be what Fusion draws, for every size, state and set of

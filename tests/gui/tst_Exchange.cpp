@@ -13,7 +13,7 @@
 
 #include "MainWindowFixture.h"
 #include "Screenshot.h"
-#include "teamdata/ReferenceTables.h"
+#include "core/teamdata/ReferenceTables.h"
 
 using namespace guitest;
 

@@ -13,13 +13,13 @@
 #include "ExeFixture.h"
 #include "GuiTestSupport.h"
 #include "Screenshot.h"
-#include "exeedit/CupEntrants.h"
-#include "exeedit/LeagueNames.h"
-#include "exeedit/LeagueSettings.h"
-#include "exeedit/frmAmiga.h"
-#include "exeedit/frmTeams.h"
-#include "shell/AppInfo.h"
-#include "shell/frmMain.h"
+#include "core/exeedit/CupEntrants.h"
+#include "core/exeedit/LeagueNames.h"
+#include "core/exeedit/LeagueSettings.h"
+#include "gui/common/AppInfo.h"
+#include "gui/exeedit/frmAmiga.h"
+#include "gui/exeedit/frmTeams.h"
+#include "gui/shell/frmMain.h"
 
 using namespace guitest;
 namespace exe = drib::exe;

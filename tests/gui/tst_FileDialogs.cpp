@@ -9,8 +9,8 @@
 #include <QtTest>
 
 #include "GuiTestSupport.h"
-#include "shell/AppInfo.h"
-#include "shell/FileDialogs.h"
+#include "gui/common/AppInfo.h"
+#include "gui/common/FileDialogs.h"
 
 namespace {
 using DialogFunction = QString (*)(QWidget*, const QString&, const QString&, const QString&, const QString&);

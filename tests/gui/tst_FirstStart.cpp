@@ -8,12 +8,12 @@
 #include <QTreeView>
 #include <QtTest>
 
-#include "DemoData.h"
 #include "GridTestSupport.h"
 #include "Screenshot.h"
-#include "shell/AppInfo.h"
-#include "shell/Settings.h"
-#include "shell/frmMain.h"
+#include "core/shell/Settings.h"
+#include "demo/DemoData.h"
+#include "gui/common/AppInfo.h"
+#include "gui/shell/frmMain.h"
 
 using namespace guitest;
 using gridtest::Decode;

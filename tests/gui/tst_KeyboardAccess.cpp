@@ -11,7 +11,7 @@
 
 #include "MainWindowFixture.h"
 #include "Screenshot.h"
-#include "teamdata/PositionFace.h"
+#include "core/teamdata/PositionFace.h"
 
 using namespace guitest;
 

@@ -12,11 +12,11 @@
 #include "ExeFixture.h"
 #include "GuiTestSupport.h"
 #include "Screenshot.h"
-#include "exeedit/LeagueSettings.h"
-#include "exeedit/frmAmiga.h"
-#include "exeedit/frmTeams.h"
-#include "shell/AppInfo.h"
-#include "teamdata/TeamFileIO.h"
+#include "core/exeedit/LeagueSettings.h"
+#include "core/teamdata/TeamFileIO.h"
+#include "gui/common/AppInfo.h"
+#include "gui/exeedit/frmAmiga.h"
+#include "gui/exeedit/frmTeams.h"
 
 using namespace guitest;
 namespace exe = drib::exe;

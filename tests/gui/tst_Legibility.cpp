@@ -14,13 +14,13 @@
 #include "LegibilityChecks.h"
 #include "MainWindowFixture.h"
 #include "Screenshot.h"
-#include "editing/SkillRules.h"
-#include "exchange/frmBuffer.h"
-#include "exeedit/ExePositions.h"
-#include "shell/EditorStyle.h"
-#include "shell/frmDir.h"
-#include "shell/frmSplash.h"
-#include "exchange/PlayerClipboard.h"
+#include "core/editing/SkillRules.h"
+#include "core/exchange/PlayerClipboard.h"
+#include "core/exeedit/ExePositions.h"
+#include "gui/common/EditorStyle.h"
+#include "gui/exchange/frmBuffer.h"
+#include "gui/shell/frmDir.h"
+#include "gui/shell/frmSplash.h"
 
 using namespace guitest;
 namespace exe = drib::exe;

@@ -5,7 +5,7 @@
 #include <QTextLayout>
 #include <QtTest>
 
-#include "shell/MessageText.h"
+#include "gui/common/MessageText.h"
 
 namespace {
 

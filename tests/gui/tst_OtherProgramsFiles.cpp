@@ -9,9 +9,9 @@
 
 #include "DamagedInputSupport.h"
 #include "GridTestSupport.h"
-#include "editing/PhotoFile.h"
-#include "editing/RgbPicture.h"
-#include "exchange/CsvImport.h"
+#include "core/exchange/CsvImport.h"
+#include "gui/editing/PhotoFile.h"
+#include "gui/editing/RgbPicture.h"
 #include "support/BmpVariants.h"
 
 using namespace guitest;

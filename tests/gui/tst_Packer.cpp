@@ -3,8 +3,8 @@
 #include <QtTest>
 
 #include "GuiTestSupport.h"
-#include "shell/AppInfo.h"
-#include "shell/Packer.h"
+#include "gui/common/AppInfo.h"
+#include "gui/packing/Packer.h"
 
 class TestPacker : public QObject {
   Q_OBJECT

@@ -6,8 +6,8 @@
 #include <QtTest>
 
 #include "MainWindowFixture.h"
-#include "exchange/PlayerClipboard.h"
-#include "valuation/PriceTable.h"
+#include "core/exchange/PlayerClipboard.h"
+#include "core/valuation/PriceTable.h"
 
 using namespace guitest;
 

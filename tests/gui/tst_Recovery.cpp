@@ -10,10 +10,10 @@
 
 #include <signal.h>
 
-#include "DemoData.h"
 #include "RecoveryEdits.h"
-#include "shell/AppInfo.h"
-#include "teamdata/EditJournal.h"
+#include "core/teamdata/EditJournal.h"
+#include "demo/DemoData.h"
+#include "gui/common/AppInfo.h"
 
 using namespace guitest;
 

@@ -6,8 +6,8 @@
 #include <QtTest>
 
 #include "MainWindowFixture.h"
-#include "shell/TeamEdits.h"
-#include "teamdata/PositionFace.h"
+#include "core/teamdata/PositionFace.h"
+#include "gui/teamdata/TeamEdits.h"
 
 using namespace guitest;
 

@@ -7,11 +7,11 @@
 #include <memory>
 
 #include "GuiTestSupport.h"
-#include "editing/KitPalette.h"
-#include "editing/KitSheet.h"
-#include "editing/KitSheetStore.h"
-#include "shell/AppInfo.h"
-#include "shell/StartUp.h"
+#include "core/editing/KitPalette.h"
+#include "core/editing/KitSheet.h"
+#include "gui/common/AppInfo.h"
+#include "gui/editing/KitSheetStore.h"
+#include "gui/shell/StartUp.h"
 #include "support/BmpVariants.h"
 
 namespace {

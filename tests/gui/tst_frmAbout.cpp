@@ -4,10 +4,10 @@
 
 #include "GuiTestSupport.h"
 #include "Screenshot.h"
-#include "shell/AppInfo.h"
-#include "shell/WebPage.h"
-#include "shell/WindowIcon.h"
-#include "shell/frmAbout.h"
+#include "gui/common/AppInfo.h"
+#include "gui/common/WebPage.h"
+#include "gui/common/WindowIcon.h"
+#include "gui/shell/frmAbout.h"
 
 namespace {
 // Run under a window manager (run_with_window_manager.sh), windows get

@@ -10,11 +10,11 @@
 
 #include "GuiTestSupport.h"
 #include "Screenshot.h"
-#include "shell/AppInfo.h"
-#include "shell/DriveChoice.h"
-#include "shell/DriveList.h"
-#include "shell/WindowIcon.h"
-#include "shell/frmDir.h"
+#include "core/shell/DriveChoice.h"
+#include "gui/common/AppInfo.h"
+#include "gui/common/WindowIcon.h"
+#include "gui/shell/DriveList.h"
+#include "gui/shell/frmDir.h"
 
 namespace {
 QString Native(const QString& path) { return QDir::toNativeSeparators(path); }

@@ -8,13 +8,13 @@
 #include <QtTest>
 #include <memory>
 
-#include "DemoData.h"
 #include "GuiTestSupport.h"
 #include "Screenshot.h"
-#include "common/FileIO.h"
-#include "shell/AppInfo.h"
-#include "shell/frmMain.h"
-#include "teamdata/PositionFace.h"
+#include "core/common/FileIO.h"
+#include "core/teamdata/PositionFace.h"
+#include "demo/DemoData.h"
+#include "gui/common/AppInfo.h"
+#include "gui/shell/frmMain.h"
 
 using namespace guitest;
 

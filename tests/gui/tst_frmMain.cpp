@@ -12,13 +12,13 @@
 #include <functional>
 #include <memory>
 
-#include "DemoData.h"
 #include "GuiTestSupport.h"
-#include "shell/AppInfo.h"
-#include "shell/frmMain.h"
-#include "teamdata/PositionFace.h"
-#include "teamdata/TeamFile.h"
-#include "valuation/PriceTable.h"
+#include "core/teamdata/PositionFace.h"
+#include "core/teamdata/TeamFile.h"
+#include "core/valuation/PriceTable.h"
+#include "demo/DemoData.h"
+#include "gui/common/AppInfo.h"
+#include "gui/shell/frmMain.h"
 
 using namespace guitest;
 

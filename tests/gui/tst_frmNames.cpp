@@ -10,9 +10,9 @@
 #include "ExeFixture.h"
 #include "GuiTestSupport.h"
 #include "Screenshot.h"
-#include "exeedit/LeagueNames.h"
-#include "exeedit/frmNames.h"
-#include "shell/AppInfo.h"
+#include "core/exeedit/LeagueNames.h"
+#include "gui/common/AppInfo.h"
+#include "gui/exeedit/frmNames.h"
 
 using namespace guitest;
 namespace exe = drib::exe;

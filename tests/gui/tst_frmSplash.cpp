@@ -4,8 +4,8 @@
 #include <QtTest>
 
 #include "Screenshot.h"
-#include "shell/AppInfo.h"
-#include "shell/frmSplash.h"
+#include "gui/common/AppInfo.h"
+#include "gui/shell/frmSplash.h"
 
 class TestFrmSplash : public QObject {
   Q_OBJECT

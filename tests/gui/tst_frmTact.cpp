@@ -6,7 +6,7 @@
 
 #include "MainWindowFixture.h"
 #include "Screenshot.h"
-#include "tactics/FormationTable.h"
+#include "core/tactics/FormationTable.h"
 
 using namespace guitest;
 

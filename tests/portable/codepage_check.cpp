@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "text/CodePage.h"
+#include "core/text/CodePage.h"
 
 namespace {
 

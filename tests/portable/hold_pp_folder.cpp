@@ -9,7 +9,7 @@
 #include <iostream>
 #include <string>
 
-#include "UnpackRecord.h"
+#include "pp/UnpackRecord.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

@@ -7,9 +7,9 @@
 #include <iostream>
 #include <string>
 
-#include "common/FileIO.h"
-#include "common/Utf8Path.h"
-#include "exeedit/ExecutableFile.h"
+#include "core/common/FileIO.h"
+#include "core/common/Utf8Path.h"
+#include "core/exeedit/ExecutableFile.h"
 
 namespace {
 

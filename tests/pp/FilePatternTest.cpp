@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "FilePattern.h"
+#include "pp/FilePattern.h"
 #include "support/TempDir.h"
 
 namespace drib::pp {

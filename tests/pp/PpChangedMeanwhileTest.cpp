@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "PackerCommand.h"
+#include "pp/PackerCommand.h"
 #include "support/TempDir.h"
 #include "support/TestInputs.h"
 

@@ -12,9 +12,9 @@
 #include <filesystem>
 #include <string>
 
-#include "DemoData.h"
 #include "PpProcess.h"
-#include "rnc/RncFormat.h"
+#include "core/rnc/RncFormat.h"
+#include "demo/DemoData.h"
 #include "support/TempDir.h"
 #include "support/TestInputs.h"
 

@@ -11,9 +11,9 @@
 #include <map>
 #include <string>
 
-#include "DemoData.h"
 #include "PpProcess.h"
-#include "rnc/RncFormat.h"
+#include "core/rnc/RncFormat.h"
+#include "demo/DemoData.h"
 #include "support/TempDir.h"
 #include "support/TestInputs.h"
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "common/Bytes.h"
-#include "editing/RgbImage.h"
+#include "core/common/Bytes.h"
+#include "core/editing/RgbImage.h"
 
 namespace drib::testing {
 

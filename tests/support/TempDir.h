@@ -4,7 +4,7 @@
 #include <random>
 #include <string>
 
-#include "common/Bytes.h"
+#include "core/common/Bytes.h"
 
 namespace drib::testing {
 

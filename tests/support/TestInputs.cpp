@@ -3,7 +3,7 @@
 #include <array>
 #include <random>
 
-#include "MixedData.h"
+#include "demo/MixedData.h"
 #include "support/TempDir.h"
 
 namespace drib::testing {

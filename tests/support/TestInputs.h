@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "common/Bytes.h"
+#include "core/common/Bytes.h"
 
 namespace drib::testing {
 

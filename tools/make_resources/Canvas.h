@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "editing/Bmp8.h"
+#include "core/editing/Bmp8.h"
 
 namespace drib::pictures {
 

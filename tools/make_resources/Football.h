@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "editing/Bmp8.h"
+#include "core/editing/Bmp8.h"
 
 namespace drib::pictures {
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "common/Bytes.h"
-#include "editing/Bmp8.h"
+#include "core/common/Bytes.h"
+#include "core/editing/Bmp8.h"
 
 namespace drib::pictures {
 

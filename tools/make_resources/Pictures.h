@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editing/Bmp8.h"
+#include "core/editing/Bmp8.h"
 
 // The program's own pictures, drawn from code so that they can be redrawn
 // and reviewed like any other source.

@@ -2,7 +2,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "ProgramManual.h"
+#include "tools/manual/ProgramManual.h"
 
 namespace drib::manual {
 namespace {

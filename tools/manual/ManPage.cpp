@@ -1,7 +1,7 @@
 #include <cctype>
 #include <sstream>
 
-#include "ProgramManual.h"
+#include "tools/manual/ProgramManual.h"
 
 namespace drib::manual {
 namespace {

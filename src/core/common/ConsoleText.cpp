@@ -1,10 +1,10 @@
-#include "common/ConsoleText.h"
+#include "core/common/ConsoleText.h"
 
 #include <algorithm>
 #include <cstring>
 #include <iostream>
 
-#include "text/Utf16.h"
+#include "core/text/Utf16.h"
 
 #ifdef _WIN32
 #ifndef WIN32_LEAN_AND_MEAN

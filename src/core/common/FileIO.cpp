@@ -1,4 +1,4 @@
-#include "common/FileIO.h"
+#include "core/common/FileIO.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "common/Bytes.h"
-#include "common/Expected.h"
+#include "core/common/Bytes.h"
+#include "core/common/Expected.h"
 
 namespace drib {
 

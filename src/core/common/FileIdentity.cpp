@@ -1,4 +1,4 @@
-#include "common/FileIdentity.h"
+#include "core/common/FileIdentity.h"
 
 #ifdef _WIN32
 #include <io.h>
@@ -10,6 +10,11 @@
 #endif
 
 namespace drib {
+
+std::optional<FileIdentity> IdentityOfPath(const std::filesystem::path& path) {
+  std::error_code ignored;
+  return IdentityOfPath(path, ignored);
+}
 
 #ifdef _WIN32
 namespace {
@@ -23,11 +28,16 @@ std::optional<FileIdentity> IdentityOfHandle(HANDLE handle) {
 }
 }  // namespace
 
-std::optional<FileIdentity> IdentityOfPath(const std::filesystem::path& path) {
+std::optional<FileIdentity> IdentityOfPath(const std::filesystem::path& path, std::error_code& ec) {
+  ec.clear();
   const HANDLE handle = CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                     OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-  if (handle == INVALID_HANDLE_VALUE) return std::nullopt;
+  if (handle == INVALID_HANDLE_VALUE) {
+    ec = std::error_code(static_cast<int>(GetLastError()), std::system_category());
+    return std::nullopt;
+  }
   const auto identity = IdentityOfHandle(handle);
+  if (!identity) ec = std::error_code(ERROR_INVALID_FUNCTION, std::system_category());
   CloseHandle(handle);
   return identity;
 }
@@ -62,10 +72,16 @@ std::optional<FileIdentity> IdentityOfStatus(const struct stat& status) {
 }
 }  // namespace
 
-std::optional<FileIdentity> IdentityOfPath(const std::filesystem::path& path) {
+std::optional<FileIdentity> IdentityOfPath(const std::filesystem::path& path, std::error_code& ec) {
+  ec.clear();
   struct stat status {};
-  if (stat(path.c_str(), &status) != 0) return std::nullopt;
-  return IdentityOfStatus(status);
+  if (stat(path.c_str(), &status) != 0) {
+    ec = std::error_code(errno, std::generic_category());
+    return std::nullopt;
+  }
+  const auto identity = IdentityOfStatus(status);
+  if (!identity) ec = std::make_error_code(std::errc::invalid_argument);
+  return identity;
 }
 
 std::optional<FileIdentity> IdentityOfDescriptor(int descriptor) {

@@ -13,13 +13,17 @@ namespace drib {
 struct FileIdentity {
   std::uint64_t device = 0;
   std::uint64_t number = 0;
-  bool operator==(const FileIdentity&) const = default;
+  auto operator<=>(const FileIdentity&) const = default;
 };
 
 // Of regular files only: none for a folder, a pipe, a terminal or a device,
 // which no write replaces, and none when the file does not exist or the
 // system does not tell. Links are followed.
 std::optional<FileIdentity> IdentityOfPath(const std::filesystem::path& path);
+// The same, with the system's reason in `ec` when there is none. Found
+// through the name as given, so it works also in folders whose absolute path
+// is longer than the system allows.
+std::optional<FileIdentity> IdentityOfPath(const std::filesystem::path& path, std::error_code& ec);
 // The regular file an open descriptor (0 for standard input) leads to.
 std::optional<FileIdentity> IdentityOfDescriptor(int descriptor);
 

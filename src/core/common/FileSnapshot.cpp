@@ -1,6 +1,6 @@
-#include "common/FileSnapshot.h"
+#include "core/common/FileSnapshot.h"
 
-#include "common/FileIO.h"
+#include "core/common/FileIO.h"
 
 namespace drib {
 

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "common/Bytes.h"
+#include "core/common/Bytes.h"
 
 namespace drib {
 

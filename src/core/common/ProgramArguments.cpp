@@ -1,4 +1,4 @@
-#include "common/ProgramArguments.h"
+#include "core/common/ProgramArguments.h"
 
 #ifdef _WIN32
 #ifndef WIN32_LEAN_AND_MEAN
@@ -8,7 +8,7 @@
 // windows.h first: shellapi.h needs its types.
 #include <shellapi.h>
 
-#include "text/Utf16.h"
+#include "core/text/Utf16.h"
 #endif
 
 namespace drib {

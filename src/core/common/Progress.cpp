@@ -1,4 +1,4 @@
-#include "common/Progress.h"
+#include "core/common/Progress.h"
 
 #include <algorithm>
 

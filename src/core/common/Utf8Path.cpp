@@ -1,4 +1,4 @@
-#include "common/Utf8Path.h"
+#include "core/common/Utf8Path.h"
 
 namespace drib {
 

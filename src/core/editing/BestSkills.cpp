@@ -1,4 +1,4 @@
-#include "editing/BestSkills.h"
+#include "core/editing/BestSkills.h"
 
 #include <algorithm>
 #include <numeric>

@@ -1,11 +1,11 @@
-#include "editing/Bmp8.h"
+#include "core/editing/Bmp8.h"
 
 #include <cstdint>
 #include <stdexcept>
 #include <string>
 
-#include "common/FileIO.h"
-#include "editing/BmpHeader.h"
+#include "core/common/FileIO.h"
+#include "core/editing/BmpHeader.h"
 
 namespace drib {
 namespace {

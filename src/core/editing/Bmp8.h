@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
-#include "common/Bytes.h"
-#include "common/Expected.h"
+#include "core/common/Bytes.h"
+#include "core/common/Expected.h"
 
 namespace drib {
 

@@ -1,4 +1,4 @@
-#include "editing/BmpHeader.h"
+#include "core/editing/BmpHeader.h"
 
 namespace drib {
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "common/Bytes.h"
-#include "common/Expected.h"
+#include "core/common/Bytes.h"
+#include "core/common/Expected.h"
 
 namespace drib {
 

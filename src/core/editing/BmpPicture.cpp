@@ -1,4 +1,4 @@
-#include "editing/BmpPicture.h"
+#include "core/editing/BmpPicture.h"
 
 #include <algorithm>
 #include <array>
@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "common/FileIO.h"
-#include "editing/BmpHeader.h"
+#include "core/common/FileIO.h"
+#include "core/editing/BmpHeader.h"
 
 namespace drib {
 namespace {

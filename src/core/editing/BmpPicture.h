@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <vector>
 
-#include "common/Bytes.h"
-#include "common/Expected.h"
-#include "editing/RgbImage.h"
+#include "core/common/Bytes.h"
+#include "core/common/Expected.h"
+#include "core/editing/RgbImage.h"
 
 namespace drib {
 

@@ -1,4 +1,4 @@
-#include "editing/Contrast.h"
+#include "core/editing/Contrast.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editing/SkillRules.h"
+#include "core/editing/SkillRules.h"
 
 namespace drib {
 

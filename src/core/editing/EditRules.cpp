@@ -1,9 +1,9 @@
-#include "editing/EditRules.h"
+#include "core/editing/EditRules.h"
 
 #include <array>
 #include <utility>
 
-#include "editing/SkillRules.h"
+#include "core/editing/SkillRules.h"
 
 namespace drib {
 

@@ -1,4 +1,4 @@
-#include "editing/FaceRules.h"
+#include "core/editing/FaceRules.h"
 
 namespace drib {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "editing/SkillRules.h"
+#include "core/editing/SkillRules.h"
 
 namespace drib {
 

@@ -1,4 +1,4 @@
-#include "editing/KitSheet.h"
+#include "core/editing/KitSheet.h"
 
 #include <algorithm>
 #include <array>
@@ -7,10 +7,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "common/FileIO.h"
-#include "editing/BmpHeader.h"
-#include "editing/BmpPicture.h"
-#include "editing/KitPalette.h"
+#include "core/common/FileIO.h"
+#include "core/editing/BmpHeader.h"
+#include "core/editing/BmpPicture.h"
+#include "core/editing/KitPalette.h"
 
 namespace drib {
 namespace {

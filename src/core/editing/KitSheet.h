@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "common/Bytes.h"
-#include "common/Expected.h"
-#include "editing/RgbImage.h"
+#include "core/common/Bytes.h"
+#include "core/common/Expected.h"
+#include "core/editing/RgbImage.h"
 
 namespace drib {
 

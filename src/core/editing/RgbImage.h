@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "editing/SkillRules.h"
+#include "core/editing/SkillRules.h"
 
 namespace drib {
 

@@ -1,4 +1,4 @@
-#include "editing/SkillRules.h"
+#include "core/editing/SkillRules.h"
 
 #include <array>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "editing/TeamRating.h"
+#include "core/editing/TeamRating.h"
 
 #include <algorithm>
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
-#include "editing/BestSkills.h"
-#include "editing/RgbImage.h"
+#include "core/editing/BestSkills.h"
+#include "core/editing/RgbImage.h"
 
 namespace drib {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "teamdata/TeamFile.h"
+#include "core/teamdata/TeamFile.h"
 
 namespace drib {
 

@@ -1,14 +1,14 @@
-#include "exchange/CsvImport.h"
+#include "core/exchange/CsvImport.h"
 
 #include <algorithm>
 #include <optional>
 
-#include "editing/EditRules.h"
-#include "editing/SkillRules.h"
-#include "teamdata/ReferenceTables.h"
-#include "text/CodePage.h"
-#include "text/Utf8Form.h"
-#include "text/Utf16.h"
+#include "core/editing/EditRules.h"
+#include "core/editing/SkillRules.h"
+#include "core/teamdata/ReferenceTables.h"
+#include "core/text/CodePage.h"
+#include "core/text/Utf16.h"
+#include "core/text/Utf8Form.h"
 
 namespace drib {
 namespace {

@@ -1,4 +1,4 @@
-#include "exchange/DocumentDiff.h"
+#include "core/exchange/DocumentDiff.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "exchange/Json.h"
+#include "core/exchange/Json.h"
 
 namespace drib::exchange {
 

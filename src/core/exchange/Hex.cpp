@@ -1,4 +1,4 @@
-#include "exchange/Hex.h"
+#include "core/exchange/Hex.h"
 
 namespace drib::exchange {
 namespace {

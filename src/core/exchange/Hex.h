@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/Bytes.h"
+#include "core/common/Bytes.h"
 
 namespace drib::exchange {
 

@@ -1,9 +1,9 @@
-#include "exchange/PlayerClipboard.h"
+#include "core/exchange/PlayerClipboard.h"
 
 #include <algorithm>
 
-#include "teamdata/ReferenceTables.h"
-#include "valuation/PriceTable.h"
+#include "core/teamdata/ReferenceTables.h"
+#include "core/valuation/PriceTable.h"
 
 namespace drib {
 namespace {

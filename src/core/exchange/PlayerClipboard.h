@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "teamdata/PlayerRecord.h"
+#include "core/teamdata/PlayerRecord.h"
 
 namespace drib {
 

@@ -1,6 +1,6 @@
-#include "exchange/RecordFields.h"
+#include "core/exchange/RecordFields.h"
 
-#include "teamdata/ReferenceTables.h"
+#include "core/teamdata/ReferenceTables.h"
 
 namespace drib::exchange {
 

@@ -1,4 +1,4 @@
-#include "exchange/SheetCells.h"
+#include "core/exchange/SheetCells.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,15 +1,15 @@
-#include "exchange/SheetColumns.h"
+#include "core/exchange/SheetColumns.h"
 
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <variant>
 
-#include "exchange/Hex.h"
-#include "exchange/SheetCells.h"
-#include "teamdata/PositionFace.h"
-#include "teamdata/ReferenceTables.h"
-#include "valuation/PriceTable.h"
+#include "core/exchange/Hex.h"
+#include "core/exchange/SheetCells.h"
+#include "core/teamdata/PositionFace.h"
+#include "core/teamdata/ReferenceTables.h"
+#include "core/valuation/PriceTable.h"
 
 namespace drib::exchange {
 namespace {

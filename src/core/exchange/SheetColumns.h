@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "exchange/TextForm.h"
-#include "teamdata/TeamRecord.h"
+#include "core/exchange/TextForm.h"
+#include "core/teamdata/TeamRecord.h"
 
 namespace drib::exchange {
 

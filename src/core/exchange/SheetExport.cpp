@@ -1,6 +1,6 @@
-#include "exchange/SheetExport.h"
+#include "core/exchange/SheetExport.h"
 
-#include "exchange/SheetCells.h"
+#include "core/exchange/SheetCells.h"
 
 namespace drib::exchange {
 namespace {

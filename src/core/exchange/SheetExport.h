@@ -3,8 +3,8 @@
 #include <ostream>
 #include <string>
 
-#include "exchange/SheetColumns.h"
-#include "teamdata/TeamFile.h"
+#include "core/exchange/SheetColumns.h"
+#include "core/teamdata/TeamFile.h"
 
 namespace drib::exchange {
 

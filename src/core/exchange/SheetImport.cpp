@@ -1,4 +1,4 @@
-#include "exchange/SheetImport.h"
+#include "core/exchange/SheetImport.h"
 
 #include <algorithm>
 #include <charconv>
@@ -7,9 +7,9 @@
 #include <tuple>
 #include <variant>
 
-#include "exchange/SheetCells.h"
-#include "exchange/SheetColumns.h"
-#include "exchange/SheetTable.h"
+#include "core/exchange/SheetCells.h"
+#include "core/exchange/SheetColumns.h"
+#include "core/exchange/SheetTable.h"
 
 namespace drib::exchange {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "common/Bytes.h"
-#include "teamdata/TeamFile.h"
+#include "core/common/Bytes.h"
+#include "core/teamdata/TeamFile.h"
 
 namespace drib::exchange {
 

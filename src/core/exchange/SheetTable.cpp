@@ -1,11 +1,11 @@
-#include "exchange/SheetTable.h"
+#include "core/exchange/SheetTable.h"
 
 #include <algorithm>
 #include <string_view>
 
-#include "text/CodePage.h"
-#include "text/Utf16.h"
-#include "text/Utf8Form.h"
+#include "core/text/CodePage.h"
+#include "core/text/Utf16.h"
+#include "core/text/Utf8Form.h"
 
 namespace drib::exchange {
 namespace {

@@ -5,7 +5,7 @@
 #include <variant>
 #include <vector>
 
-#include "common/Bytes.h"
+#include "core/common/Bytes.h"
 
 namespace drib::exchange {
 

@@ -1,9 +1,9 @@
-#include "exchange/SingleTeamFile.h"
+#include "core/exchange/SingleTeamFile.h"
 
 #include <algorithm>
 #include <cctype>
 
-#include "common/FileIO.h"
+#include "core/common/FileIO.h"
 
 namespace drib {
 namespace fs = std::filesystem;

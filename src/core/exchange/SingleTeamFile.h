@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "common/Expected.h"
-#include "teamdata/TeamRecord.h"
+#include "core/common/Expected.h"
+#include "core/teamdata/TeamRecord.h"
 
 namespace drib {
 

@@ -4,15 +4,15 @@
 #include <span>
 #include <unordered_set>
 
-#include "exchange/Hex.h"
-#include "exchange/RecordFields.h"
-#include "exchange/SkillPlaces.h"
-#include "exchange/TeamFileJson.h"
-#include "exchange/TextForm.h"
-#include "teamdata/PositionFace.h"
-#include "teamdata/ReferenceTables.h"
-#include "teamdata/TeamFile.h"
-#include "text/CodePage.h"
+#include "core/exchange/Hex.h"
+#include "core/exchange/RecordFields.h"
+#include "core/exchange/SkillPlaces.h"
+#include "core/exchange/TeamFileJson.h"
+#include "core/exchange/TextForm.h"
+#include "core/teamdata/PositionFace.h"
+#include "core/teamdata/ReferenceTables.h"
+#include "core/teamdata/TeamFile.h"
+#include "core/text/CodePage.h"
 
 namespace drib::exchange {
 namespace {

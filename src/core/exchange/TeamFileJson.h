@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "common/Bytes.h"
-#include "exchange/Json.h"
+#include "core/common/Bytes.h"
+#include "core/exchange/Json.h"
 
 namespace drib::exchange {
 

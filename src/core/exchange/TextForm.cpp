@@ -1,9 +1,9 @@
-#include "exchange/TextForm.h"
+#include "core/exchange/TextForm.h"
 
 #include <algorithm>
 
-#include "teamdata/TextField.h"
-#include "text/CodePage.h"
+#include "core/teamdata/TextField.h"
+#include "core/text/CodePage.h"
 
 namespace drib::exchange {
 namespace {

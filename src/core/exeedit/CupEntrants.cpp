@@ -1,9 +1,9 @@
-#include "exeedit/CupEntrants.h"
+#include "core/exeedit/CupEntrants.h"
 
 #include <algorithm>
 #include <cstdio>
 
-#include "teamdata/ReferenceTables.h"
+#include "core/teamdata/ReferenceTables.h"
 
 namespace drib::exe {
 

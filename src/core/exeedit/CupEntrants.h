@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "common/Bytes.h"
-#include "common/Expected.h"
-#include "exeedit/ExePositions.h"
-#include "exeedit/ExecutableFile.h"
-#include "teamdata/TeamFile.h"
+#include "core/common/Bytes.h"
+#include "core/common/Expected.h"
+#include "core/exeedit/ExePositions.h"
+#include "core/exeedit/ExecutableFile.h"
+#include "core/teamdata/TeamFile.h"
 
 namespace drib::exe {
 

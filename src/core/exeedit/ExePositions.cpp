@@ -1,4 +1,4 @@
-#include "exeedit/ExePositions.h"
+#include "core/exeedit/ExePositions.h"
 
 namespace drib::exe {
 

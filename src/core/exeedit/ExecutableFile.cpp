@@ -1,4 +1,4 @@
-#include "exeedit/ExecutableFile.h"
+#include "core/exeedit/ExecutableFile.h"
 
 #include <cerrno>
 #include <cstring>
@@ -6,8 +6,8 @@
 #include <system_error>
 #include <utility>
 
-#include "common/FileIO.h"
-#include "common/FileIdentity.h"
+#include "core/common/FileIO.h"
+#include "core/common/FileIdentity.h"
 
 #include <sys/stat.h>
 #include <sys/types.h>

@@ -5,10 +5,10 @@
 #include <memory>
 #include <optional>
 
-#include "common/Bytes.h"
-#include "common/Expected.h"
-#include "common/FileIdentity.h"
-#include "exeedit/ExePositions.h"
+#include "core/common/Bytes.h"
+#include "core/common/Expected.h"
+#include "core/common/FileIdentity.h"
+#include "core/exeedit/ExePositions.h"
 
 namespace drib::exe {
 

@@ -1,4 +1,4 @@
-#include "exeedit/LeagueNames.h"
+#include "core/exeedit/LeagueNames.h"
 
 #include <algorithm>
 

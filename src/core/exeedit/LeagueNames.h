@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "common/Bytes.h"
-#include "exeedit/ExePositions.h"
+#include "core/common/Bytes.h"
+#include "core/exeedit/ExePositions.h"
 
 namespace drib::exe {
 

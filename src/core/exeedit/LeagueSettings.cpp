@@ -1,4 +1,4 @@
-#include "exeedit/LeagueSettings.h"
+#include "core/exeedit/LeagueSettings.h"
 
 #include <algorithm>
 #include <cctype>

@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "common/Bytes.h"
-#include "common/Expected.h"
-#include "exeedit/ExePositions.h"
-#include "exeedit/ExecutableFile.h"
+#include "core/common/Bytes.h"
+#include "core/common/Expected.h"
+#include "core/exeedit/ExePositions.h"
+#include "core/exeedit/ExecutableFile.h"
 
 namespace drib::exe {
 

@@ -1,10 +1,10 @@
-#include "exeedit/ScratchTeamFile.h"
+#include "core/exeedit/ScratchTeamFile.h"
 
 #include <algorithm>
 #include <cctype>
 #include <system_error>
 
-#include "teamdata/TeamFileIO.h"
+#include "core/teamdata/TeamFileIO.h"
 
 namespace drib::exe {
 namespace fs = std::filesystem;

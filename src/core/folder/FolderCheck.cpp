@@ -1,4 +1,4 @@
-#include "folder/FolderCheck.h"
+#include "core/folder/FolderCheck.h"
 
 #include <algorithm>
 #include <array>
@@ -6,8 +6,8 @@
 #include <map>
 #include <string_view>
 
-#include "teamdata/ReferenceTables.h"
-#include "valuation/PriceTable.h"
+#include "core/teamdata/ReferenceTables.h"
+#include "core/valuation/PriceTable.h"
 
 namespace drib::folder {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "folder/TeamFolder.h"
+#include "core/folder/TeamFolder.h"
 
 namespace drib::folder {
 

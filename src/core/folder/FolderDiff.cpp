@@ -1,10 +1,10 @@
-#include "folder/FolderDiff.h"
+#include "core/folder/FolderDiff.h"
 
 #include <algorithm>
 #include <cctype>
 #include <map>
 
-#include "exchange/TeamFileJson.h"
+#include "core/exchange/TeamFileJson.h"
 
 namespace drib::folder {
 namespace {

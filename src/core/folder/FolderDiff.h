@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "exchange/DocumentDiff.h"
-#include "folder/TeamFolder.h"
+#include "core/exchange/DocumentDiff.h"
+#include "core/folder/TeamFolder.h"
 
 namespace drib::folder {
 

@@ -1,11 +1,11 @@
-#include "folder/PlayerSearch.h"
+#include "core/folder/PlayerSearch.h"
 
 #include <algorithm>
 #include <cctype>
 
-#include "teamdata/PositionFace.h"
-#include "teamdata/ReferenceTables.h"
-#include "text/CodePage.h"
+#include "core/teamdata/PositionFace.h"
+#include "core/teamdata/ReferenceTables.h"
+#include "core/text/CodePage.h"
 
 namespace drib::folder {
 namespace {

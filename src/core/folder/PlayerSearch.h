@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "folder/TeamFolder.h"
-#include "text/CaseFold.h"
+#include "core/folder/TeamFolder.h"
+#include "core/text/CaseFold.h"
 
 namespace drib::folder {
 

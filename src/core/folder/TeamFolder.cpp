@@ -1,10 +1,10 @@
-#include "folder/TeamFolder.h"
+#include "core/folder/TeamFolder.h"
 
 #include <algorithm>
 #include <cctype>
 
-#include "common/FileIO.h"
-#include "teamdata/ReferenceTables.h"
+#include "core/common/FileIO.h"
+#include "core/teamdata/ReferenceTables.h"
 
 namespace drib::folder {
 namespace {

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "common/Bytes.h"
-#include "common/Expected.h"
-#include "teamdata/TeamFile.h"
+#include "core/common/Bytes.h"
+#include "core/common/Expected.h"
+#include "core/teamdata/TeamFile.h"
 
 namespace drib::folder {
 

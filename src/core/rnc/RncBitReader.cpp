@@ -1,4 +1,4 @@
-#include "rnc/RncBitReader.h"
+#include "core/rnc/RncBitReader.h"
 
 namespace drib {
 

@@ -1,4 +1,4 @@
-#include "rnc/RncBitWriter.h"
+#include "core/rnc/RncBitWriter.h"
 
 #include <algorithm>
 

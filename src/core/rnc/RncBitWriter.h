@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "common/Bytes.h"
+#include "core/common/Bytes.h"
 
 namespace drib {
 

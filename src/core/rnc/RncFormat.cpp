@@ -1,4 +1,4 @@
-#include "rnc/RncFormat.h"
+#include "core/rnc/RncFormat.h"
 
 #include <array>
 

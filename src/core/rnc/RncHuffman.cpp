@@ -1,4 +1,4 @@
-#include "rnc/RncHuffman.h"
+#include "core/rnc/RncHuffman.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "rnc/RncMatchFinder.h"
+#include "core/rnc/RncMatchFinder.h"
 
 #include <algorithm>
 #include <bit>

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "common/Bytes.h"
+#include "core/common/Bytes.h"
 
 namespace drib {
 

@@ -1,15 +1,15 @@
-#include "rnc/RncPacker.h"
+#include "core/rnc/RncPacker.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "rnc/RncBitWriter.h"
-#include "rnc/RncFormat.h"
-#include "rnc/RncHuffman.h"
-#include "rnc/RncMatchFinder.h"
-#include "rnc/RncParser.h"
+#include "core/rnc/RncBitWriter.h"
+#include "core/rnc/RncFormat.h"
+#include "core/rnc/RncHuffman.h"
+#include "core/rnc/RncMatchFinder.h"
+#include "core/rnc/RncParser.h"
 
 namespace drib {
 namespace {

@@ -1,4 +1,4 @@
-#include "rnc/RncParser.h"
+#include "core/rnc/RncParser.h"
 
 #include <algorithm>
 #include <limits>

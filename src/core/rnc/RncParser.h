@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "rnc/RncHuffman.h"
-#include "rnc/RncMatchFinder.h"
+#include "core/rnc/RncHuffman.h"
+#include "core/rnc/RncMatchFinder.h"
 
 namespace drib {
 

@@ -1,4 +1,4 @@
-#include "rnc/RncUnpacker.h"
+#include "core/rnc/RncUnpacker.h"
 
 #include <array>
 #include <cstddef>
@@ -6,11 +6,11 @@
 #include <cstring>
 #include <utility>
 
-#include "rnc/RncBitReader.h"
-#include "rnc/RncFormat.h"
-#include "rnc/RncHuffman.h"
-#include "rnc/RncMatchFinder.h"
-#include "rnc/RncPacker.h"
+#include "core/rnc/RncBitReader.h"
+#include "core/rnc/RncFormat.h"
+#include "core/rnc/RncHuffman.h"
+#include "core/rnc/RncMatchFinder.h"
+#include "core/rnc/RncPacker.h"
 
 namespace drib {
 namespace {

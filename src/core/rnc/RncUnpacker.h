@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "common/Bytes.h"
+#include "core/common/Bytes.h"
 
 namespace drib {
 

@@ -1,9 +1,9 @@
-#include "shell/DataFolder.h"
+#include "core/shell/DataFolder.h"
 
 #include <algorithm>
 #include <cctype>
 
-#include "teamdata/ReferenceTables.h"
+#include "core/teamdata/ReferenceTables.h"
 
 namespace drib {
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/DemoCopy.h"
+#include "core/shell/DemoCopy.h"
 
 #include <system_error>
 

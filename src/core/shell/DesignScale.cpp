@@ -1,4 +1,4 @@
-#include "shell/DesignScale.h"
+#include "core/shell/DesignScale.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/WindowPlacement.h"
+#include "core/shell/WindowPlacement.h"
 
 namespace drib {
 

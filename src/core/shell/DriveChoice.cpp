@@ -1,4 +1,4 @@
-#include "shell/DriveChoice.h"
+#include "core/shell/DriveChoice.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1,4 +1,4 @@
-#include "shell/ProfileFile.h"
+#include "core/shell/ProfileFile.h"
 
 #include <algorithm>
 #include <cctype>
@@ -6,8 +6,8 @@
 #include <variant>
 #include <vector>
 
-#include "common/FileIO.h"
-#include "text/Utf16.h"
+#include "core/common/FileIO.h"
+#include "core/text/Utf16.h"
 
 namespace drib {
 namespace {

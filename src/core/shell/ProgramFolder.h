@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "common/Expected.h"
+#include "core/common/Expected.h"
 
 namespace drib {
 

@@ -1,7 +1,7 @@
-#include "shell/Settings.h"
+#include "core/shell/Settings.h"
 
-#include "shell/ProfileFile.h"
-#include "text/CodePage.h"
+#include "core/shell/ProfileFile.h"
+#include "core/text/CodePage.h"
 
 namespace drib {
 

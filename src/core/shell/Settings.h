@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/Expected.h"
+#include "core/common/Expected.h"
 
 namespace drib {
 

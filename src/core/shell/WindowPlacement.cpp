@@ -1,4 +1,4 @@
-#include "shell/WindowPlacement.h"
+#include "core/shell/WindowPlacement.h"
 
 #include <algorithm>
 

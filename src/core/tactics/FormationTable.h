@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "teamdata/TeamRecord.h"
+#include "core/teamdata/TeamRecord.h"
 
 namespace drib {
 

@@ -1,4 +1,4 @@
-#include "teamdata/EditHistory.h"
+#include "core/teamdata/EditHistory.h"
 
 #include <algorithm>
 #include <span>

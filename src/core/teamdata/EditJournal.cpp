@@ -1,4 +1,4 @@
-#include "teamdata/EditJournal.h"
+#include "core/teamdata/EditJournal.h"
 
 #include <algorithm>
 #include <array>
@@ -8,8 +8,8 @@
 #include <system_error>
 #include <utility>
 
-#include "common/FileIO.h"
-#include "teamdata/TeamFile.h"
+#include "core/common/FileIO.h"
+#include "core/teamdata/TeamFile.h"
 
 #ifdef _WIN32
 #include <io.h>

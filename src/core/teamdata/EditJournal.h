@@ -10,9 +10,9 @@
 #include <thread>
 #include <vector>
 
-#include "common/Bytes.h"
-#include "common/Expected.h"
-#include "teamdata/EditHistory.h"
+#include "core/common/Bytes.h"
+#include "core/common/Expected.h"
+#include "core/teamdata/EditHistory.h"
 
 namespace drib {
 

@@ -1,8 +1,8 @@
-#include "teamdata/FoldersToPack.h"
+#include "core/teamdata/FoldersToPack.h"
 
 #include <system_error>
 
-#include "common/FileIO.h"
+#include "core/common/FileIO.h"
 
 namespace drib {
 namespace fs = std::filesystem;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "common/Expected.h"
+#include "core/common/Expected.h"
 
 namespace drib {
 

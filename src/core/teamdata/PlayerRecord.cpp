@@ -1,8 +1,8 @@
-#include "teamdata/PlayerRecord.h"
+#include "core/teamdata/PlayerRecord.h"
 
 #include <span>
 
-#include "teamdata/TextField.h"
+#include "core/teamdata/TextField.h"
 
 namespace drib {
 namespace {

@@ -1,4 +1,4 @@
-#include "teamdata/PositionFace.h"
+#include "core/teamdata/PositionFace.h"
 
 namespace drib {
 

@@ -1,4 +1,4 @@
-#include "teamdata/ReferenceTables.h"
+#include "core/teamdata/ReferenceTables.h"
 
 namespace drib {
 

@@ -1,4 +1,4 @@
-#include "teamdata/TeamFile.h"
+#include "core/teamdata/TeamFile.h"
 
 #include <algorithm>
 #include <array>

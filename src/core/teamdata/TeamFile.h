@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "common/Bytes.h"
-#include "teamdata/TeamRecord.h"
+#include "core/common/Bytes.h"
+#include "core/teamdata/TeamRecord.h"
 
 namespace drib {
 

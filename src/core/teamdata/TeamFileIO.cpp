@@ -1,6 +1,6 @@
-#include "teamdata/TeamFileIO.h"
+#include "core/teamdata/TeamFileIO.h"
 
-#include "common/FileIO.h"
+#include "core/common/FileIO.h"
 
 namespace drib {
 

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <optional>
 
-#include "common/Expected.h"
-#include "teamdata/TeamFile.h"
+#include "core/common/Expected.h"
+#include "core/teamdata/TeamFile.h"
 
 namespace drib {
 

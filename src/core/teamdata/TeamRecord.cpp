@@ -1,8 +1,8 @@
-#include "teamdata/TeamRecord.h"
+#include "core/teamdata/TeamRecord.h"
 
 #include <algorithm>
 
-#include "teamdata/TextField.h"
+#include "core/teamdata/TextField.h"
 
 namespace drib {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "teamdata/PlayerRecord.h"
+#include "core/teamdata/PlayerRecord.h"
 
 namespace drib {
 

@@ -1,4 +1,4 @@
-#include "teamdata/TextField.h"
+#include "core/teamdata/TextField.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
-#include "teamdata/UnpackRecordListing.h"
+#include "core/teamdata/UnpackRecordListing.h"
 
 #include <algorithm>
 #include <system_error>
 
-#include "common/FileIO.h"
+#include "core/common/FileIO.h"
 
 namespace drib {
 namespace fs = std::filesystem;

@@ -1,11 +1,11 @@
-#include "text/CaseFold.h"
+#include "core/text/CaseFold.h"
 
 #include <algorithm>
 #include <cctype>
 #include <map>
 
-#include "text/CodePage.h"
-#include "text/SystemCodePage.h"
+#include "core/text/CodePage.h"
+#include "core/text/SystemCodePage.h"
 
 namespace drib {
 namespace {

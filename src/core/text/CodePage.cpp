@@ -1,4 +1,4 @@
-#include "text/CodePage.h"
+#include "core/text/CodePage.h"
 
 #include <algorithm>
 #include <cctype>
@@ -7,7 +7,7 @@
 #include <mutex>
 #include <unordered_map>
 
-#include "text/SystemCodePage.h"
+#include "core/text/SystemCodePage.h"
 
 namespace drib {
 namespace {

@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "text/CodePage.h"
-#include "text/SystemCodePage.h"
+#include "core/text/CodePage.h"
+#include "core/text/SystemCodePage.h"
 
 namespace drib {
 

@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "text/CodePage.h"
-#include "text/SystemCodePage.h"
+#include "core/text/CodePage.h"
+#include "core/text/SystemCodePage.h"
 
 namespace drib {
 namespace {

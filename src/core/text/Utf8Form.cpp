@@ -1,4 +1,4 @@
-#include "text/Utf8Form.h"
+#include "core/text/Utf8Form.h"
 
 namespace drib {
 

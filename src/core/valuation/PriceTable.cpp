@@ -1,4 +1,4 @@
-#include "valuation/PriceTable.h"
+#include "core/valuation/PriceTable.h"
 
 #include <algorithm>
 

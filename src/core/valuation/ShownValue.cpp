@@ -1,9 +1,9 @@
-#include "valuation/ShownValue.h"
+#include "core/valuation/ShownValue.h"
 
 #include <algorithm>
 
-#include "editing/SkillRules.h"
-#include "valuation/PriceTable.h"
+#include "core/editing/SkillRules.h"
+#include "core/valuation/PriceTable.h"
 
 namespace drib {
 

@@ -1,6 +1,6 @@
-#include "valuation/SkillCalculator.h"
+#include "core/valuation/SkillCalculator.h"
 
-#include "valuation/PriceTable.h"
+#include "core/valuation/PriceTable.h"
 
 namespace drib {
 namespace {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <random>
 
-#include "editing/BestSkills.h"
+#include "core/editing/BestSkills.h"
 
 namespace drib {
 

@@ -1,4 +1,4 @@
-#include "editing/FaceColumn.h"
+#include "gui/editing/FaceColumn.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -9,14 +9,14 @@
 #include <QMouseEvent>
 #include <algorithm>
 
-#include "editing/FaceRules.h"
-#include "editing/PhotoFile.h"
-#include "editing/frmPor.h"
-#include "shell/AppInfo.h"
-#include "shell/SideFiles.h"
-#include "shell/TeamEdits.h"
-#include "shell/TextConvert.h"
-#include "teamdata/PositionFace.h"
+#include "core/editing/FaceRules.h"
+#include "core/shell/SideFiles.h"
+#include "core/teamdata/PositionFace.h"
+#include "gui/common/AppInfo.h"
+#include "gui/common/TextConvert.h"
+#include "gui/editing/PhotoFile.h"
+#include "gui/editing/frmPor.h"
+#include "gui/teamdata/TeamEdits.h"
 
 namespace {
 

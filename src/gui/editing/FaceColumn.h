@@ -5,8 +5,8 @@
 #include <array>
 #include <functional>
 
-#include "editing/frmPor.h"
-#include "teamdata/TeamRecord.h"
+#include "core/teamdata/TeamRecord.h"
+#include "gui/editing/frmPor.h"
 
 class QAction;
 class QKeyEvent;

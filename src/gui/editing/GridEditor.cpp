@@ -1,4 +1,4 @@
-#include "editing/GridEditor.h"
+#include "gui/editing/GridEditor.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -9,15 +9,15 @@
 #include <QLineEdit>
 #include <QPointer>
 
-#include "editing/SkillRules.h"
-#include "shell/Controls.h"
-#include "shell/TeamEdits.h"
-#include "shell/TextConvert.h"
-#include "teamdata/PositionFace.h"
-#include "teamdata/TeamRecord.h"
-#include "valuation/PriceTable.h"
-#include "valuation/ShownValue.h"
-#include "valuation/ValueCells.h"
+#include "core/editing/SkillRules.h"
+#include "core/teamdata/PositionFace.h"
+#include "core/teamdata/TeamRecord.h"
+#include "core/valuation/PriceTable.h"
+#include "core/valuation/ShownValue.h"
+#include "gui/common/Controls.h"
+#include "gui/common/TextConvert.h"
+#include "gui/editing/ValueCells.h"
+#include "gui/teamdata/TeamEdits.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <array>
 #include <functional>
 
-#include "editing/EditRules.h"
-#include "editing/GridRow.h"
+#include "core/editing/EditRules.h"
+#include "gui/editing/GridRow.h"
 
 class QCheckBox;
 class QComboBox;

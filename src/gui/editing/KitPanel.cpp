@@ -1,4 +1,4 @@
-#include "editing/KitPanel.h"
+#include "gui/editing/KitPanel.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -8,14 +8,14 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "editing/KitPalette.h"
-#include "editing/KitSheet.h"
-#include "editing/KitSheetStore.h"
-#include "editing/RgbPicture.h"
-#include "editing/SkillRules.h"
-#include "shell/ClickableLabel.h"
-#include "shell/FontScaling.h"
-#include "shell/TeamEdits.h"
+#include "core/editing/KitPalette.h"
+#include "core/editing/KitSheet.h"
+#include "core/editing/SkillRules.h"
+#include "gui/common/ClickableLabel.h"
+#include "gui/common/FontScaling.h"
+#include "gui/editing/KitSheetStore.h"
+#include "gui/editing/RgbPicture.h"
+#include "gui/teamdata/TeamEdits.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "teamdata/TeamRecord.h"
+#include "core/teamdata/TeamRecord.h"
 
 class ClickableLabel;
 class QComboBox;

@@ -1,10 +1,10 @@
-#include "editing/KitSheetStore.h"
+#include "gui/editing/KitSheetStore.h"
 
 #include <QDir>
 
-#include "editing/KitSheet.h"
-#include "shell/AppInfo.h"
-#include "shell/TextConvert.h"
+#include "core/editing/KitSheet.h"
+#include "gui/common/AppInfo.h"
+#include "gui/common/TextConvert.h"
 
 namespace KitSheetStore {
 namespace {

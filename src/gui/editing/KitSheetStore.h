@@ -3,7 +3,7 @@
 #include <QString>
 #include <optional>
 
-#include "editing/RgbImage.h"
+#include "core/editing/RgbImage.h"
 
 // The kit sheet "kitsO.bmp" of the program folder, read once per run and kept.
 namespace KitSheetStore {

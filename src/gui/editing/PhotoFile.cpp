@@ -1,4 +1,4 @@
-#include "editing/PhotoFile.h"
+#include "gui/editing/PhotoFile.h"
 
 #include <QImageReader>
 

@@ -1,11 +1,11 @@
-#include "editing/RatingPicture.h"
+#include "gui/editing/RatingPicture.h"
 
 #include <QLabel>
 #include <QPainter>
 
-#include "editing/RgbPicture.h"
-#include "editing/TeamRating.h"
-#include "editing/TextDraw.h"
+#include "core/editing/TeamRating.h"
+#include "gui/editing/RgbPicture.h"
+#include "gui/editing/TextDraw.h"
 
 namespace {
 constexpr drib::Rgb kBackground{255, 255, 255};

@@ -1,8 +1,8 @@
-#include "editing/RgbPicture.h"
+#include "gui/editing/RgbPicture.h"
 
 #include <QColor>
 
-#include "editing/BmpPicture.h"
+#include "core/editing/BmpPicture.h"
 
 QImage ToQImage(const drib::RgbImage& image) {
   QImage picture(image.width, image.height, QImage::Format_RGB32);

@@ -2,7 +2,7 @@
 
 #include <QImage>
 
-#include "editing/RgbImage.h"
+#include "core/editing/RgbImage.h"
 
 // A picture drawn in the core, for a window to show.
 QImage ToQImage(const drib::RgbImage& image);

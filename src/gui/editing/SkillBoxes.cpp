@@ -1,9 +1,9 @@
-#include "editing/SkillBoxes.h"
+#include "gui/editing/SkillBoxes.h"
 
 #include <QLineEdit>
 #include <algorithm>
 
-#include "editing/SkillRules.h"
+#include "core/editing/SkillRules.h"
 
 drib::SevenSkills ShownSkills(const std::array<QLineEdit*, 7>& boxes) {
   drib::SevenSkills skills{};

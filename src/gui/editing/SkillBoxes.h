@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "editing/BestSkills.h"
+#include "core/editing/BestSkills.h"
 
 class QLineEdit;
 

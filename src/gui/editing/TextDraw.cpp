@@ -1,4 +1,4 @@
-#include "editing/TextDraw.h"
+#include "gui/editing/TextDraw.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "editing/frmPor.h"
+#include "gui/editing/frmPor.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,10 +1,10 @@
 #include <QInputDialog>
 
-#include "exchange/AddTeam.h"
-#include "exchange/ExchangeMessages.h"
-#include "exchange/RosterCommands.h"
-#include "shell/TeamEdits.h"
-#include "shell/frmMain.h"
+#include "core/exchange/AddTeam.h"
+#include "gui/exchange/ExchangeMessages.h"
+#include "gui/exchange/RosterCommands.h"
+#include "gui/teamdata/TeamEdits.h"
+#include "gui/teamdata/TeamOnShow.h"
 
 namespace {
 // The input box; Cancel gives the empty answer.
@@ -17,12 +17,12 @@ QString AskGeneralNumber(QWidget* owner) {
 }
 }  // namespace
 
-void AddTeam(frmMain* window) {
+void AddTeam(TeamOnShow* window) {
   if (!window->CountryChosen()) return;
   if (const std::string full = drib::RefusalToAddTeam(window->mutableTeamFile()); !full.empty())
-    return ShowInformation(window, QString::fromStdString(full));
-  const drib::GeneralNumberAnswer answer = drib::CheckGeneralNumber(AskGeneralNumber(window).toStdString());
-  if (!answer.number) return ShowInformation(window, QString::fromStdString(answer.refusal));
+    return ShowInformation(window->dialogParent(), QString::fromStdString(full));
+  const drib::GeneralNumberAnswer answer = drib::CheckGeneralNumber(AskGeneralNumber(window->dialogParent()).toStdString());
+  if (!answer.number) return ShowInformation(window->dialogParent(), QString::fromStdString(answer.refusal));
 
   drib::TeamFile& file = window->mutableTeamFile();
   if (!drib::RefusalToAddTeam(file).empty()) return;  // filled while the box was open

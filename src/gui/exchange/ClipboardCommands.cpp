@@ -1,21 +1,21 @@
-#include "exchange/ClipboardCommands.h"
+#include "gui/exchange/ClipboardCommands.h"
 
-#include "exchange/ExchangeMessages.h"
-#include "shell/TeamEdits.h"
-#include "shell/frmMain.h"
+#include "gui/exchange/ExchangeMessages.h"
+#include "gui/teamdata/TeamEdits.h"
+#include "gui/teamdata/TeamOnShow.h"
 
-ClipboardCommands::ClipboardCommands(frmMain* window) : QObject(window), window_(window) {}
+ClipboardCommands::ClipboardCommands(TeamOnShow* window) : QObject(window->dialogParent()), window_(window) {}
 
 frmBuffer* ClipboardCommands::Buffer() {
   if (!buffer_) {
-    buffer_ = new frmBuffer(clipboard_, window_);
+    buffer_ = new frmBuffer(clipboard_, window_->dialogParent());
     buffer_->setAttribute(Qt::WA_DeleteOnClose);
   }
   return buffer_;
 }
 
 void ClipboardCommands::RefreshList() {
-  if (clipboard_.empty()) return ShowInformation(window_, "No player has been copied to memory.");
+  if (clipboard_.empty()) return ShowInformation(window_->dialogParent(), "No player has been copied to memory.");
   Buffer()->FillList();
 }
 

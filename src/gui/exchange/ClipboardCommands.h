@@ -3,17 +3,17 @@
 #include <QObject>
 #include <QPointer>
 
-#include "exchange/PlayerClipboard.h"
-#include "exchange/frmBuffer.h"
+#include "core/exchange/PlayerClipboard.h"
+#include "gui/exchange/frmBuffer.h"
 
-class frmMain;
+class TeamOnShow;
 
 // Copy Player, Paste Player and Show Players In Memory, on the row whose face
 // was last right-clicked.
 class ClipboardCommands : public QObject {
   Q_OBJECT
  public:
-  explicit ClipboardCommands(frmMain* window);
+  explicit ClipboardCommands(TeamOnShow* window);
 
   void CopyPlayer();
   void PastePlayer();
@@ -24,7 +24,7 @@ class ClipboardCommands : public QObject {
   void RefreshList();
   frmBuffer* Buffer();
 
-  frmMain* window_;
+  TeamOnShow* window_;
   drib::PlayerClipboard clipboard_;
   QPointer<frmBuffer> buffer_;
 };

@@ -1,26 +1,26 @@
 #include <QDir>
 
-#include "common/FileIO.h"
-#include "exchange/CsvImport.h"
-#include "exchange/ExchangeMessages.h"
-#include "exchange/RosterCommands.h"
-#include "shell/FileDialogs.h"
-#include "shell/TeamEdits.h"
-#include "shell/TextConvert.h"
-#include "shell/frmMain.h"
-#include "text/CodePage.h"
+#include "core/common/FileIO.h"
+#include "core/exchange/CsvImport.h"
+#include "core/text/CodePage.h"
+#include "gui/common/FileDialogs.h"
+#include "gui/common/TextConvert.h"
+#include "gui/exchange/ExchangeMessages.h"
+#include "gui/exchange/RosterCommands.h"
+#include "gui/teamdata/TeamEdits.h"
+#include "gui/teamdata/TeamOnShow.h"
 
 namespace {
 // `why` is a reason of the file reader, which ends with a full stop, or of the
 // import check, which does not.
-void RefuseFile(frmMain* window, const QString& path, const QString& why) {
+void RefuseFile(TeamOnShow* window, const QString& path, const QString& why) {
   const QString sentence = why.endsWith('.') ? why : why + '.';
-  ShowError(window, QString("Could not import \"%1\": %2\nNothing was changed.").arg(QDir::toNativeSeparators(path), sentence));
+  ShowError(window->dialogParent(), QString("Could not import \"%1\": %2\nNothing was changed.").arg(QDir::toNativeSeparators(path), sentence));
 }
 }  // namespace
 
-void ImportCsvFile(frmMain* window) {
-  const QString path = OpenFileDialog(window, "CSV (Comma) Files(*.csv)", "*.csv", "Open File");
+void ImportCsvFile(TeamOnShow* window) {
+  const QString path = OpenFileDialog(window->dialogParent(), "CSV (Comma) Files(*.csv)", "*.csv", "Open File");
   if (path.isEmpty()) return;
   const drib::Expected<drib::Bytes> file = drib::ReadWholeFile(ToPath(path));
   if (!file) return RefuseFile(window, path, QString::fromStdString(file.error().reason));

@@ -1,17 +1,17 @@
-#include "exchange/ExchangeCommands.h"
+#include "gui/exchange/ExchangeCommands.h"
 
 #include <QAction>
 
-#include "exchange/ClipboardCommands.h"
-#include "exchange/RosterCommands.h"
-#include "exchange/SheetCommands.h"
-#include "exchange/SingleTeamCommands.h"
-#include "shell/frmMain.h"
+#include "gui/exchange/ClipboardCommands.h"
+#include "gui/exchange/RosterCommands.h"
+#include "gui/exchange/SheetCommands.h"
+#include "gui/exchange/SingleTeamCommands.h"
+#include "gui/teamdata/TeamOnShow.h"
 
-void AttachExchangeCommands(frmMain* window, const ExchangeActions& actions) {
+void AttachExchangeCommands(TeamOnShow* window, const ExchangeActions& actions) {
   auto* singleTeams = new SingleTeamCommands(window);
   const auto on = [window](QAction* action, auto command) {
-    QObject::connect(action, &QAction::triggered, window, command);
+    QObject::connect(action, &QAction::triggered, window->dialogParent(), command);
   };
   on(actions.exportTeam, [singleTeams] { singleTeams->ExportTeam(); });
   on(actions.importTeam, [singleTeams] { singleTeams->ImportTeam(); });

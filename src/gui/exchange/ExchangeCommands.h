@@ -1,7 +1,7 @@
 #pragma once
 
 class QAction;
-class frmMain;
+class TeamOnShow;
 
 // The main window's menu items for moving teams and players in and out.
 struct ExchangeActions {
@@ -20,4 +20,4 @@ struct ExchangeActions {
 
 // Connects those items (the player clipboard, export, import, extraction,
 // CSV, HTML, Add Team) to their commands.
-void AttachExchangeCommands(frmMain* window, const ExchangeActions& actions);
+void AttachExchangeCommands(TeamOnShow* window, const ExchangeActions& actions);

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "shell/AppInfo.h"
+#include "gui/common/AppInfo.h"
 
 // The messages of the exchange commands, with the application's title.
 inline void ShowInformation(QWidget* owner, const QString& text) {

@@ -1,19 +1,19 @@
 #include <QDir>
 
-#include "common/FileIO.h"
-#include "exchange/HtmlRoster.h"
-#include "exchange/ExchangeMessages.h"
-#include "exchange/RosterCommands.h"
-#include "exchange/SingleTeamFile.h"
-#include "shell/TextConvert.h"
-#include "shell/frmMain.h"
-#include "text/CodePage.h"
+#include "core/common/FileIO.h"
+#include "core/exchange/HtmlRoster.h"
+#include "core/exchange/SingleTeamFile.h"
+#include "core/text/CodePage.h"
+#include "gui/common/TextConvert.h"
+#include "gui/exchange/ExchangeMessages.h"
+#include "gui/exchange/RosterCommands.h"
+#include "gui/teamdata/TeamOnShow.h"
 
-void ExportHtmlRoster(frmMain* window) {
+void ExportHtmlRoster(TeamOnShow* window) {
   if (!window->TeamChosen()) return;
   std::array<drib::RosterRow, drib::kRosterRows> rows;
   for (int r = 0; r < int(rows.size()); ++r) {
-    const frmMain::ShownRow shown = window->RowShown(r);
+    const TeamOnShow::ShownRow shown = window->RowShown(r);
     rows[static_cast<std::size_t>(r)] = {ToCodePage(shown.number), ToCodePage(shown.name), ToCodePage(shown.position),
                                          ToCodePage(shown.nationality)};
   }
@@ -25,7 +25,7 @@ void ExportHtmlRoster(frmMain* window) {
   const QString path = QDir(folder).filePath(fileName);
   QDir().mkpath(folder);  // a folder that cannot be made fails the write, which says why
   if (const auto error = drib::WriteFileAtomically(ToPath(path), drib::Bytes(page.begin(), page.end())))
-    ShowError(window, QString("Could not write the page \"%1\".\n%2")
+    ShowError(window->dialogParent(), QString("Could not write the page \"%1\".\n%2")
                           .arg(QDir::toNativeSeparators(path), QString::fromStdString(error->reason)));
   else
     window->ShowWritten(path);

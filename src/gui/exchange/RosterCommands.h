@@ -1,13 +1,13 @@
 #pragma once
 
-class frmMain;
+class TeamOnShow;
 
 // Import CSV File: shirt numbers, names, nationalities and positions of the 16
 // rows from a semicolon-separated file, entered into the grid as a user would.
-void ImportCsvFile(frmMain* window);
+void ImportCsvFile(TeamOnShow* window);
 
 // HTML File: the roster as shown, as a page in the program folder.
-void ExportHtmlRoster(frmMain* window);
+void ExportHtmlRoster(TeamOnShow* window);
 
 // Add Team: a blank team with the general number the user gives.
-void AddTeam(frmMain* window);
+void AddTeam(TeamOnShow* window);

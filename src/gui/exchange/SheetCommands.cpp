@@ -1,29 +1,29 @@
-#include "exchange/SheetCommands.h"
+#include "gui/exchange/SheetCommands.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
 #include <sstream>
 
-#include "common/FileIO.h"
-#include "exchange/ExchangeMessages.h"
-#include "exchange/SheetExport.h"
-#include "exchange/SheetImport.h"
-#include "exchange/frmSheetChanges.h"
-#include "folder/TeamFolder.h"
-#include "shell/FileDialogs.h"
-#include "shell/TeamEdits.h"
-#include "shell/TextConvert.h"
-#include "shell/WorkProgress.h"
-#include "shell/frmMain.h"
+#include "core/common/FileIO.h"
+#include "core/exchange/SheetExport.h"
+#include "core/exchange/SheetImport.h"
+#include "core/folder/TeamFolder.h"
+#include "gui/common/FileDialogs.h"
+#include "gui/common/TextConvert.h"
+#include "gui/common/WorkProgress.h"
+#include "gui/exchange/ExchangeMessages.h"
+#include "gui/exchange/frmSheetChanges.h"
+#include "gui/teamdata/TeamEdits.h"
+#include "gui/teamdata/TeamOnShow.h"
 
 namespace {
 
 constexpr int kProblemsShown = 20;
 
-bool DataFolderChosen(frmMain* window) {
+bool DataFolderChosen(TeamOnShow* window) {
   if (window->dataFolderOpened()) return true;
-  ShowInformation(window, "Please open the data folder first (File > Open).");
+  ShowInformation(window->dialogParent(), "Please open the data folder first (File > Open).");
   return false;
 }
 
@@ -39,17 +39,17 @@ struct FolderFiles {
   bool read = false;
 };
 
-FolderFiles ReadFolder(frmMain* window) {
+FolderFiles ReadFolder(TeamOnShow* window) {
   FolderFiles result;
-  const QString folder = window->dataFolderPath;
+  const QString folder = window->dataFolder();
   const drib::Expected<std::vector<std::filesystem::path>> paths = drib::folder::ListTeamFiles(ToPath(folder));
   if (!paths) {
-    ShowError(window, QString("Could not read the data folder \"%1\": %2")
+    ShowError(window->dialogParent(), QString("Could not read the data folder \"%1\": %2")
                           .arg(QDir::toNativeSeparators(folder), QString::fromStdString(paths.error().reason)));
     return result;
   }
   const int total = int(paths.value().size());
-  WorkProgress progress(window, total, WorkProgress::Cancel::Offered);
+  WorkProgress progress(window->dialogParent(), total, WorkProgress::Cancel::Offered);
   for (int i = 0; i < total; ++i) {
     const std::filesystem::path& path = paths.value()[static_cast<std::size_t>(i)];
     const QString name = FromPath(path.filename());
@@ -57,7 +57,7 @@ FolderFiles ReadFolder(frmMain* window) {
     drib::Expected<drib::folder::FolderFile> file = drib::folder::ReadFolderFile(path);
     if (!file) {
       progress.Finish();
-      ShowError(window,
+      ShowError(window->dialogParent(),
                 QString("Could not read \"%1\": %2\nNothing was changed.")
                     .arg(QDir::toNativeSeparators(FromPath(path)), QString::fromStdString(file.error().reason)));
       return result;
@@ -93,7 +93,7 @@ std::optional<drib::IoError> WriteTable(const QString& path, drib::exchange::She
   return drib::WriteFileAtomically(ToPath(path), drib::Bytes(text.begin(), text.end()));
 }
 
-void ShowProblems(frmMain* window, const QString& path, const std::vector<drib::exchange::SheetProblem>& problems) {
+void ShowProblems(TeamOnShow* window, const QString& path, const std::vector<drib::exchange::SheetProblem>& problems) {
   QStringList lines;
   for (int i = 0; i < int(problems.size()) && i < kProblemsShown; ++i) {
     const drib::exchange::SheetProblem& problem = problems[static_cast<std::size_t>(i)];
@@ -103,15 +103,15 @@ void ShowProblems(frmMain* window, const QString& path, const std::vector<drib::
   }
   if (int(problems.size()) > kProblemsShown)
     lines << QString("... and %1 more.").arg(int(problems.size()) - kProblemsShown);
-  ShowError(window, QString("Could not import \"%1\":\n%2\nNothing was changed.")
+  ShowError(window->dialogParent(), QString("Could not import \"%1\":\n%2\nNothing was changed.")
                         .arg(QDir::toNativeSeparators(path), lines.join('\n')));
 }
 
 }  // namespace
 
-void ExportSpreadsheet(frmMain* window) {
+void ExportSpreadsheet(TeamOnShow* window) {
   if (!DataFolderChosen(window)) return;
-  const QString playersPath = SaveFileDialog(window, "CSV (Comma) Files(*.csv)", "*.csv", "Export Spreadsheet");
+  const QString playersPath = SaveFileDialog(window->dialogParent(), "CSV (Comma) Files(*.csv)", "*.csv", "Export Spreadsheet");
   if (playersPath.isEmpty()) return;
   const FolderFiles files = ReadFolder(window);
   if (!files.read) return;
@@ -120,29 +120,29 @@ void ExportSpreadsheet(frmMain* window) {
   for (const auto& [path, kind] : {std::pair{playersPath, drib::exchange::SheetKind::Players},
                                    std::pair{teamsPath, drib::exchange::SheetKind::Teams}}) {
     if (const auto error = WriteTable(path, kind, files))
-      return ShowError(window, QString("Could not write \"%1\": %2")
+      return ShowError(window->dialogParent(), QString("Could not write \"%1\": %2")
                                    .arg(QDir::toNativeSeparators(path), QString::fromStdString(error->reason)));
   }
   QString text = QString("The players are in \"%1\" and the teams in \"%2\".").arg(playersPath, teamsPath);
   if (files.packed) text += QString("\n%1 packed team files were left out.").arg(files.packed);
-  ShowInformation(window, text);
+  ShowInformation(window->dialogParent(), text);
 }
 
-void ImportSpreadsheet(frmMain* window) {
+void ImportSpreadsheet(TeamOnShow* window) {
   if (!DataFolderChosen(window)) return;
-  const QString path = OpenFileDialog(window, "CSV (Comma) Files(*.csv)", "*.csv", "Import Spreadsheet");
+  const QString path = OpenFileDialog(window->dialogParent(), "CSV (Comma) Files(*.csv)", "*.csv", "Import Spreadsheet");
   if (path.isEmpty()) return;
   drib::Expected<drib::Bytes> table = drib::ReadWholeFile(ToPath(path));
   if (!table)
-    return ShowError(window, QString("Could not import \"%1\": %2\nNothing was changed.")
+    return ShowError(window->dialogParent(), QString("Could not import \"%1\": %2\nNothing was changed.")
                                  .arg(QDir::toNativeSeparators(path), QString::fromStdString(table.error().reason)));
   const FolderFiles files = ReadFolder(window);
   if (!files.read) return;
   const drib::exchange::SheetImport imported = drib::exchange::ImportSheets(
       {{QFileInfo(path).fileName().toStdString(), std::move(table).value()}}, files.targets, TextCodePage());
   if (!imported.ok()) return ShowProblems(window, path, imported.problems);
-  if (imported.changes.empty()) return ShowInformation(window, "The table holds no change.");
-  frmSheetChanges changes(window, imported, files.targets);
+  if (imported.changes.empty()) return ShowInformation(window->dialogParent(), "The table holds no change.");
+  frmSheetChanges changes(window->dialogParent(), imported, files.targets);
   if (changes.exec() != QDialog::Accepted) return;
 
   // The open file takes its changes as one step, to be saved or undone with
@@ -159,18 +159,18 @@ void ImportSpreadsheet(frmMain* window) {
   }
   QStringList failures;
   const int total = int(imported.changedFiles.size());
-  WorkProgress progress(window, total, WorkProgress::Cancel::NotOffered);
+  WorkProgress progress(window->dialogParent(), total, WorkProgress::Cancel::NotOffered);
   for (int n = 0; n < total; ++n) {
     const std::size_t target = imported.changedFiles[static_cast<std::size_t>(n)];
     const QString name = QString::fromStdString(files.targets[target].fileName);
     progress.Step(n, ProgressLabel("Writing", name, n, total));
     if (int(target) == files.openTarget) continue;
-    const std::filesystem::path file = ToPath(QDir(window->dataFolderPath).filePath(name));
+    const std::filesystem::path file = ToPath(QDir(window->dataFolder()).filePath(name));
     if (const auto error = drib::WriteFileAtomically(file, drib::TeamFileImage(imported.files[target]),
                                                      drib::UnchangedSinceRead(file, files.onDisk[target])))
       failures << QString("%1: %2").arg(name, QString::fromStdString(error->reason));
   }
   progress.Finish();
   if (!failures.isEmpty())
-    ShowError(window, QString("These team files were not written; each is as it was:\n%1").arg(failures.join('\n')));
+    ShowError(window->dialogParent(), QString("These team files were not written; each is as it was:\n%1").arg(failures.join('\n')));
 }

@@ -1,17 +1,17 @@
-#include "exchange/SingleTeamCommands.h"
+#include "gui/exchange/SingleTeamCommands.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-#include "exchange/ExchangeMessages.h"
-#include "exchange/SingleTeamFile.h"
-#include "shell/FileDialogs.h"
-#include "shell/ReportBox.h"
-#include "shell/TeamEdits.h"
-#include "shell/TextConvert.h"
-#include "shell/WorkDone.h"
-#include "shell/WorkProgress.h"
-#include "shell/frmMain.h"
+#include "core/exchange/SingleTeamFile.h"
+#include "gui/common/FileDialogs.h"
+#include "gui/common/ReportBox.h"
+#include "gui/common/TextConvert.h"
+#include "gui/common/WorkDone.h"
+#include "gui/common/WorkProgress.h"
+#include "gui/exchange/ExchangeMessages.h"
+#include "gui/teamdata/TeamEdits.h"
+#include "gui/teamdata/TeamOnShow.h"
 
 namespace {
 const QString kFilterDescription = "TEAM Files(*.TEAM)";
@@ -20,7 +20,7 @@ const QString kFilterPattern = "*.TEAM";
 QString SafeName(const QString& name) { return QString::fromStdString(drib::SafeFileName(name.toStdString())); }
 }  // namespace
 
-SingleTeamCommands::SingleTeamCommands(frmMain* window) : QObject(window), window_(window) {}
+SingleTeamCommands::SingleTeamCommands(TeamOnShow* window) : QObject(window->dialogParent()), window_(window) {}
 
 bool SingleTeamCommands::TeamSelected() const {
   return window_->TeamChosen() && window_->CurrentTeam();
@@ -28,23 +28,23 @@ bool SingleTeamCommands::TeamSelected() const {
 
 void SingleTeamCommands::ExportTeam() {
   if (!TeamSelected()) return;
-  const QString chosen = SaveFileDialog(window_, kFilterDescription, kFilterPattern, "SAVE File");
+  const QString chosen = SaveFileDialog(window_->dialogParent(), kFilterDescription, kFilterPattern, "SAVE File");
   if (chosen.isEmpty()) return;
   const drib::TeamRecord* team = window_->CurrentTeam();
   if (!team) return;  // the file was closed while the dialog was open
   const std::filesystem::path path = drib::ExportTeamPath(ToPath(chosen));
   if (const auto error = drib::WriteSingleTeamFile(path, *team))
-    ShowError(window_, QString("Could not export the team to \"%1\".\n%2")
+    ShowError(window_->dialogParent(), QString("Could not export the team to \"%1\".\n%2")
                            .arg(QDir::toNativeSeparators(FromPath(path)), QString::fromStdString(error->reason)));
 }
 
 void SingleTeamCommands::ImportTeam() {
   if (!TeamSelected()) return;
-  const QString chosen = OpenFileDialog(window_, kFilterDescription, kFilterPattern, "Open File");
+  const QString chosen = OpenFileDialog(window_->dialogParent(), kFilterDescription, kFilterPattern, "Open File");
   if (chosen.isEmpty()) return;
   const drib::Expected<drib::TeamRecord> read = drib::ReadSingleTeamFile(ToPath(chosen));
   if (!read) {
-    ShowError(window_, QString("Could not import the team from \"%1\": %2.\nNothing was changed.")
+    ShowError(window_->dialogParent(), QString("Could not import the team from \"%1\": %2.\nNothing was changed.")
                            .arg(QDir::toNativeSeparators(chosen), QString::fromStdString(read.error().reason)));
     return;
   }
@@ -68,14 +68,14 @@ void SingleTeamCommands::ExtractLeague() {
       window_->CountryChosen() ? window_->ChosenCountry() : QFileInfo(window_->sourcePath()).fileName();
   const QString folder = QDir(AppInfo::OutputFolder()).filePath(SafeName(folderName));
   if (!QDir().mkpath(folder)) {
-    ShowError(window_, QString("Could not make the folder \"%1\".\nNo team was extracted.").arg(QDir::toNativeSeparators(folder)));
+    ShowError(window_->dialogParent(), QString("Could not make the folder \"%1\".\nNo team was extracted.").arg(QDir::toNativeSeparators(folder)));
     return;
   }
 
   extracting_ = true;
-  const QPointer<frmMain> window(window_);
+  const QPointer<QWidget> window(window_->dialogParent());
   const int total = static_cast<int>(teams.teams.size());
-  WorkProgress progress(window_, total, WorkProgress::Cancel::Offered);
+  WorkProgress progress(window_->dialogParent(), total, WorkProgress::Cancel::Offered);
   QStringList failures;
   QStringList reasons;
   int attempted = 0;
@@ -100,9 +100,9 @@ void SingleTeamCommands::ExtractLeague() {
   const QString stopped = attempted == total ? QString() : QString("Extraction stopped: ");
   if (failures.isEmpty()) {
     if (stopped.isEmpty())
-      ShowWorkDone(window_, "DONE!", folder);
+      ShowWorkDone(window_->dialogParent(), "DONE!", folder);
     else
-      ShowInformation(window_, stopped + written + ".");
+      ShowInformation(window_->dialogParent(), stopped + written + ".");
     return;
   }
   // However many failed, a short summary: the list goes into the details.
@@ -111,7 +111,7 @@ void SingleTeamCommands::ExtractLeague() {
   if (!why.endsWith('.')) why += '.';
   const QString summary =
       QString("%1%2; %3 could not be%4").arg(stopped, written).arg(failures.size()).arg(why);
-  QPointer<QMessageBox> box = MakeReportBox(window_, QMessageBox::Critical, summary, failures);
+  QPointer<QMessageBox> box = MakeReportBox(window_->dialogParent(), QMessageBox::Critical, summary, failures);
   box->exec();
   delete box;
 }

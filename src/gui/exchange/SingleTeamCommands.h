@@ -3,13 +3,13 @@
 #include <QObject>
 #include <QPointer>
 
-class frmMain;
+class TeamOnShow;
 
 // Export Team, Import Team and Extract League To Single Files.
 class SingleTeamCommands : public QObject {
   Q_OBJECT
  public:
-  explicit SingleTeamCommands(frmMain* window);
+  explicit SingleTeamCommands(TeamOnShow* window);
 
   void ExportTeam();
   void ImportTeam();
@@ -18,6 +18,6 @@ class SingleTeamCommands : public QObject {
  private:
   bool TeamSelected() const;
 
-  frmMain* window_;
+  TeamOnShow* window_;
   bool extracting_ = false;
 };

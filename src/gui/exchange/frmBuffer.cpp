@@ -1,4 +1,4 @@
-#include "exchange/frmBuffer.h"
+#include "gui/exchange/frmBuffer.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -6,9 +6,9 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "shell/FontScaling.h"
-#include "shell/TextConvert.h"
-#include "shell/WindowIcon.h"
+#include "gui/common/FontScaling.h"
+#include "gui/common/TextConvert.h"
+#include "gui/common/WindowIcon.h"
 
 frmBuffer::frmBuffer(drib::PlayerClipboard& clipboard, QWidget* mainWindow)
     : QDialog(mainWindow), clipboard_(clipboard) {

@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "exchange/PlayerClipboard.h"
+#include "core/exchange/PlayerClipboard.h"
 
 class QListWidget;
 

@@ -1,4 +1,4 @@
-#include "exchange/frmSheetChanges.h"
+#include "gui/exchange/frmSheetChanges.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -8,8 +8,8 @@
 #include <QVBoxLayout>
 #include <map>
 
-#include "shell/AppInfo.h"
-#include "shell/TextConvert.h"
+#include "gui/common/AppInfo.h"
+#include "gui/common/TextConvert.h"
 
 frmSheetChanges::frmSheetChanges(QWidget* owner, const drib::exchange::SheetImport& imported,
                                  const std::vector<drib::exchange::SheetTarget>& targets)

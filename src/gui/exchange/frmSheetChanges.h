@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <vector>
 
-#include "exchange/SheetImport.h"
+#include "core/exchange/SheetImport.h"
 
 class QLabel;
 class QPushButton;

@@ -1,4 +1,4 @@
-#include "exeedit/CupEditorWindow.h"
+#include "gui/exeedit/CupEditorWindow.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -7,11 +7,11 @@
 #include <QSignalBlocker>
 #include <map>
 
-#include "exeedit/EditorWindow.h"
-#include "exeedit/ScratchTeamFile.h"
-#include "shell/Controls.h"
-#include "shell/TextConvert.h"
-#include "teamdata/ReferenceTables.h"
+#include "core/exeedit/ScratchTeamFile.h"
+#include "core/teamdata/ReferenceTables.h"
+#include "gui/common/Controls.h"
+#include "gui/common/TextConvert.h"
+#include "gui/exeedit/EditorWindow.h"
 
 using namespace editorwindow;
 namespace exe = drib::exe;

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "exeedit/CupEntrants.h"
+#include "core/exeedit/CupEntrants.h"
 
 class QComboBox;
 class QListWidget;

@@ -1,4 +1,4 @@
-#include "exeedit/EditorWindow.h"
+#include "gui/exeedit/EditorWindow.h"
 
 #include <QDir>
 #include <QLabel>
@@ -7,9 +7,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "shell/AppInfo.h"
-#include "shell/FontScaling.h"
-#include "shell/TextConvert.h"
+#include "gui/common/AppInfo.h"
+#include "gui/common/FontScaling.h"
+#include "gui/common/TextConvert.h"
 
 namespace editorwindow {
 

@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <QString>
 
-#include "common/Expected.h"
+#include "core/common/Expected.h"
 
 class QGridLayout;
 class QLabel;

@@ -1,54 +1,55 @@
-#include "exeedit/ExeEditorMenu.h"
+#include "gui/exeedit/ExeEditorMenu.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QMessageBox>
+#include <functional>
 
-#include "exeedit/CupEditorWindow.h"
-#include "exeedit/EditorWindow.h"
-#include "exeedit/LeagueSettings.h"
-#include "exeedit/frmAmiga.h"
-#include "exeedit/frmNames.h"
-#include "exeedit/frmTeams.h"
-#include "shell/AppInfo.h"
-#include "shell/TextConvert.h"
-#include "shell/frmMain.h"
+#include "core/exeedit/LeagueSettings.h"
+#include "gui/common/AppInfo.h"
+#include "gui/common/GameFiles.h"
+#include "gui/common/TextConvert.h"
+#include "gui/exeedit/CupEditorWindow.h"
+#include "gui/exeedit/EditorWindow.h"
+#include "gui/exeedit/frmAmiga.h"
+#include "gui/exeedit/frmNames.h"
+#include "gui/exeedit/frmTeams.h"
 
 namespace exe = drib::exe;
 
 namespace {
 
 // The order of the checks is part of the command: the executable first.
-bool MayOpen(frmMain* main, const QString& executablePath) {
-  const auto refusal = exe::EditorRefusal(!executablePath.isEmpty(), main->dataFolderOpened());
+bool MayOpen(GameFiles* files, const QString& executablePath) {
+  const auto refusal = exe::EditorRefusal(!executablePath.isEmpty(), files->dataFolderOpened());
   if (!refusal) return true;
-  QMessageBox::critical(main, AppInfo::kTitle, QString::fromLatin1(refusal->data(), static_cast<int>(refusal->size())));
+  QMessageBox::critical(files->dialogParent(), AppInfo::kTitle, QString::fromLatin1(refusal->data(), static_cast<int>(refusal->size())));
   return false;
 }
 
 // The executable opened for the life of a league settings window; none, after
 // a message, when it cannot be used.
-std::optional<exe::ExecutableFile> OpenForLeagueSettings(frmMain* main, const QString& path, exe::Edition edition) {
+std::optional<exe::ExecutableFile> OpenForLeagueSettings(QWidget* parent, const QString& path, exe::Edition edition) {
   drib::Expected<exe::ExecutableFile> file =
       exe::ExecutableFile::Open(ToPath(path), exe::ExecutableFile::Access::ReadWrite, exe::LastLeaguePosition(edition));
   if (!file) {
-    editorwindow::ShowFileError(main, file.error(), "The game executable cannot be edited:");
+    editorwindow::ShowFileError(parent, file.error(), "The game executable cannot be edited:");
     return std::nullopt;
   }
   return std::move(file).value();
 }
 
 // The cup editors open the executable for each read and write; it is checked once up front.
-bool UsableForCups(frmMain* main, const QString& path, exe::Edition edition) {
+bool UsableForCups(QWidget* parent, const QString& path, exe::Edition edition) {
   const auto error =
       exe::CheckExecutable(ToPath(path), exe::ExecutableFile::Access::ReadWrite, exe::LastCupPosition(edition));
-  if (error) editorwindow::ShowFileError(main, *error, "The game executable cannot be edited:");
+  if (error) editorwindow::ShowFileError(parent, *error, "The game executable cannot be edited:");
   return !error;
 }
 
 template <class Window, class... Arguments>
-void ShowModal(frmMain* main, Arguments&&... arguments) {
-  Window window(main, std::forward<Arguments>(arguments)...);
+void ShowModal(QWidget* parent, Arguments&&... arguments) {
+  Window window(parent, std::forward<Arguments>(arguments)...);
   window.exec();
 }
 
@@ -66,31 +67,34 @@ class CloseEditorsWithMain : public QObject {
   }
 };
 
-void OnCommand(frmMain* main, const char* action, std::function<void()> command) {
-  QObject::connect(main->findChild<QAction*>(action), &QAction::triggered, main, std::move(command));
-}
-
 }  // namespace
 
-void ConnectExecutableEditors(frmMain* main) {
-  OnCommand(main, "mnuLeagues", [main] { ShowModal<frmNames>(main, main->pcExePath, main->amigaExePath); });
-  OnCommand(main, "mnuPerLeague", [main] {
-    if (!MayOpen(main, main->pcExePath)) return;
-    if (auto file = OpenForLeagueSettings(main, main->pcExePath, exe::Edition::Pc))
-      ShowModal<frmTeams>(main, std::move(*file));
+void ConnectExecutableEditors(GameFiles* files, const ExeEditorActions& actions) {
+  QWidget* parent = files->dialogParent();
+  const auto on = [parent](QAction* action, std::function<void()> command) {
+    QObject::connect(action, &QAction::triggered, parent, std::move(command));
+  };
+  on(actions.leagueNames, [files, parent] { ShowModal<frmNames>(parent, files->pcExecutable(), files->amigaExecutable()); });
+  on(actions.pcTeamsPerLeague, [files, parent] {
+    const QString path = files->pcExecutable();
+    if (!MayOpen(files, path)) return;
+    if (auto file = OpenForLeagueSettings(parent, path, exe::Edition::Pc)) ShowModal<frmTeams>(parent, std::move(*file));
   });
-  OnCommand(main, "mnuAPerLeagues", [main] {
-    if (!MayOpen(main, main->amigaExePath)) return;
-    if (auto file = OpenForLeagueSettings(main, main->amigaExePath, exe::Edition::Amiga))
-      ShowModal<frmAmiga>(main, std::move(*file), main->dataFolderPath);
+  on(actions.amigaTeamsPerLeague, [files, parent] {
+    const QString path = files->amigaExecutable();
+    if (!MayOpen(files, path)) return;
+    if (auto file = OpenForLeagueSettings(parent, path, exe::Edition::Amiga))
+      ShowModal<frmAmiga>(parent, std::move(*file), files->dataFolder());
   });
-  OnCommand(main, "mnuEuroCups", [main] {
-    if (MayOpen(main, main->pcExePath) && UsableForCups(main, main->pcExePath, exe::Edition::Pc))
-      ShowModal<frmLeagues>(main, main->pcExePath, main->dataFolderPath);
+  on(actions.pcCups, [files, parent] {
+    const QString path = files->pcExecutable();
+    if (MayOpen(files, path) && UsableForCups(parent, path, exe::Edition::Pc))
+      ShowModal<frmLeagues>(parent, path, files->dataFolder());
   });
-  OnCommand(main, "mnuWorldComp", [main] {
-    if (MayOpen(main, main->amigaExePath) && UsableForCups(main, main->amigaExePath, exe::Edition::Amiga))
-      ShowModal<frmAmiL>(main, main->amigaExePath, main->dataFolderPath);
+  on(actions.amigaCups, [files, parent] {
+    const QString path = files->amigaExecutable();
+    if (MayOpen(files, path) && UsableForCups(parent, path, exe::Edition::Amiga))
+      ShowModal<frmAmiL>(parent, path, files->dataFolder());
   });
-  main->installEventFilter(new CloseEditorsWithMain(main));
+  parent->installEventFilter(new CloseEditorsWithMain(parent));
 }

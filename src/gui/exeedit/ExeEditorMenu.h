@@ -1,7 +1,17 @@
 #pragma once
 
-class frmMain;
+class GameFiles;
+class QAction;
 
-// Connects the main window's commands that open the executable editors, and
-// closes an open editor when the main window closes.
-void ConnectExecutableEditors(frmMain* main);
+// The menu items that open the executable editors.
+struct ExeEditorActions {
+  QAction* leagueNames;
+  QAction* pcTeamsPerLeague;
+  QAction* amigaTeamsPerLeague;
+  QAction* pcCups;
+  QAction* amigaCups;
+};
+
+// Connects those items to the editors of the executables the user chose, and
+// closes an open editor when the window owning them closes.
+void ConnectExecutableEditors(GameFiles* files, const ExeEditorActions& actions);

@@ -1,4 +1,4 @@
-#include "exeedit/LeagueSettingsWindow.h"
+#include "gui/exeedit/LeagueSettingsWindow.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "exeedit/EditorWindow.h"
-#include "shell/Controls.h"
+#include "gui/common/Controls.h"
+#include "gui/exeedit/EditorWindow.h"
 
 using namespace editorwindow;
 namespace exe = drib::exe;

@@ -3,8 +3,8 @@
 #include <QDialog>
 #include <array>
 
-#include "exeedit/ExecutableFile.h"
-#include "exeedit/LeagueSettings.h"
+#include "core/exeedit/ExecutableFile.h"
+#include "core/exeedit/LeagueSettings.h"
 
 class QComboBox;
 class QGridLayout;

@@ -1,4 +1,4 @@
-#include "exeedit/frmAmiga.h"
+#include "gui/exeedit/frmAmiga.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -8,11 +8,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "exeedit/EditorWindow.h"
-#include "exeedit/ScratchTeamFile.h"
-#include "shell/TextConvert.h"
-#include "shell/WorkProgress.h"
-#include "teamdata/ReferenceTables.h"
+#include "core/exeedit/ScratchTeamFile.h"
+#include "core/teamdata/ReferenceTables.h"
+#include "gui/common/TextConvert.h"
+#include "gui/common/WorkProgress.h"
+#include "gui/exeedit/EditorWindow.h"
 
 using namespace editorwindow;
 namespace exe = drib::exe;

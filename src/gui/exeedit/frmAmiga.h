@@ -1,6 +1,6 @@
 #pragma once
 
-#include "exeedit/LeagueSettingsWindow.h"
+#include "gui/exeedit/LeagueSettingsWindow.h"
 
 class QListWidget;
 class WorkProgress;

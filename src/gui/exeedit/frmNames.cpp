@@ -1,4 +1,4 @@
-#include "exeedit/frmNames.h"
+#include "gui/exeedit/frmNames.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -12,9 +12,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "exeedit/EditorWindow.h"
-#include "exeedit/ExecutableFile.h"
-#include "shell/TextConvert.h"
+#include "core/exeedit/ExecutableFile.h"
+#include "gui/common/TextConvert.h"
+#include "gui/exeedit/EditorWindow.h"
 
 using namespace editorwindow;
 namespace exe = drib::exe;

@@ -3,8 +3,8 @@
 #include <QDialog>
 #include <vector>
 
-#include "exeedit/ExecutableFile.h"
-#include "exeedit/LeagueNames.h"
+#include "core/exeedit/ExecutableFile.h"
+#include "core/exeedit/LeagueNames.h"
 
 class QCheckBox;
 class QLabel;

@@ -1,4 +1,4 @@
-#include "exeedit/frmTeams.h"
+#include "gui/exeedit/frmTeams.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "exeedit/EditorWindow.h"
-#include "exeedit/TypingLimit.h"
-#include "shell/Controls.h"
+#include "gui/common/Controls.h"
+#include "gui/exeedit/EditorWindow.h"
+#include "gui/exeedit/TypingLimit.h"
 
 using namespace editorwindow;
 namespace exe = drib::exe;

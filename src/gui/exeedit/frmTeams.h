@@ -1,6 +1,6 @@
 #pragma once
 
-#include "exeedit/LeagueSettingsWindow.h"
+#include "gui/exeedit/LeagueSettingsWindow.h"
 
 // The PC executable's league settings, with the career's starting season.
 class frmTeams : public LeagueSettingsWindow {

@@ -1,4 +1,4 @@
-#include "findplayer/frmFindPlayer.h"
+#include "gui/findplayer/frmFindPlayer.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -9,12 +9,12 @@
 #include <QLineEdit>
 #include <QTreeWidget>
 
-#include "shell/AppInfo.h"
-#include "shell/FontScaling.h"
-#include "shell/TextConvert.h"
-#include "teamdata/PositionFace.h"
-#include "teamdata/ReferenceTables.h"
-#include "text/CodePage.h"
+#include "core/teamdata/PositionFace.h"
+#include "core/teamdata/ReferenceTables.h"
+#include "core/text/CodePage.h"
+#include "gui/common/AppInfo.h"
+#include "gui/common/FontScaling.h"
+#include "gui/common/TextConvert.h"
 
 namespace {
 

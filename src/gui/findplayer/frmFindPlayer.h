@@ -3,8 +3,8 @@
 #include <QWidget>
 #include <vector>
 
-#include "folder/PlayerSearch.h"
-#include "folder/TeamFolder.h"
+#include "core/folder/PlayerSearch.h"
+#include "core/folder/TeamFolder.h"
 
 class QComboBox;
 class QKeyEvent;

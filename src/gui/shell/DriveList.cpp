@@ -1,9 +1,9 @@
-#include "shell/DriveList.h"
+#include "gui/shell/DriveList.h"
 
 #include <QDir>
 #include <QStorageInfo>
 
-#include "shell/DriveChoice.h"
+#include "core/shell/DriveChoice.h"
 
 QStringList DriveRoots() {
 #ifdef Q_OS_WIN

@@ -1,4 +1,4 @@
-#include "shell/LogoBox.h"
+#include "gui/shell/LogoBox.h"
 
 #include <QDir>
 #include <QLabel>
@@ -7,11 +7,11 @@
 #include <QPointer>
 #include <QTimer>
 
-#include "editing/BmpPicture.h"
-#include "editing/RgbPicture.h"
-#include "shell/AppInfo.h"
-#include "shell/SideFiles.h"
-#include "shell/TextConvert.h"
+#include "core/editing/BmpPicture.h"
+#include "core/shell/SideFiles.h"
+#include "gui/common/AppInfo.h"
+#include "gui/common/TextConvert.h"
+#include "gui/editing/RgbPicture.h"
 
 LogoBox::LogoBox(QLabel* picture, QWidget* messageOwner)
     : QObject(picture), picture_(picture), messageOwner_(messageOwner) {

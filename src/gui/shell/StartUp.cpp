@@ -1,4 +1,4 @@
-#include "shell/StartUp.h"
+#include "gui/shell/StartUp.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -12,9 +12,9 @@
 #include <optional>
 #include <thread>
 
-#include "editing/KitSheetStore.h"
-#include "shell/AppInfo.h"
-#include "shell/frmSplash.h"
+#include "gui/common/AppInfo.h"
+#include "gui/editing/KitSheetStore.h"
+#include "gui/shell/frmSplash.h"
 
 namespace {
 const QString kKitSheetName = KitSheetStore::kFileName;

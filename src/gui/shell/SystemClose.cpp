@@ -1,11 +1,11 @@
-#include "shell/SystemClose.h"
+#include "gui/shell/SystemClose.h"
 
 #include <QGuiApplication>
 #if QT_CONFIG(sessionmanager)
 #include <QSessionManager>
 #endif
 
-#include "shell/frmMain.h"
+#include "gui/shell/frmMain.h"
 
 #ifndef Q_OS_WIN
 #include <QSocketNotifier>

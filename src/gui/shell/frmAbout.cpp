@@ -1,16 +1,16 @@
-#include "shell/frmAbout.h"
+#include "gui/shell/frmAbout.h"
 
 #include <QGuiApplication>
 #include <QShowEvent>
 #include <QUrl>
 
-#include "editing/Contrast.h"
-#include "shell/AppInfo.h"
-#include "shell/ClickableLabel.h"
-#include "shell/CreditLine.h"
-#include "shell/FontScaling.h"
-#include "shell/WebPage.h"
-#include "shell/WindowIcon.h"
+#include "core/editing/Contrast.h"
+#include "gui/common/AppInfo.h"
+#include "gui/common/ClickableLabel.h"
+#include "gui/common/FontScaling.h"
+#include "gui/common/WebPage.h"
+#include "gui/common/WindowIcon.h"
+#include "gui/shell/CreditLine.h"
 
 namespace {
 constexpr QSize kDialogSize(357, 124);  // 5355 x 1860 twips

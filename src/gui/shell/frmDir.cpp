@@ -1,4 +1,4 @@
-#include "shell/frmDir.h"
+#include "gui/shell/frmDir.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -10,12 +10,12 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
-#include "shell/AppInfo.h"
-#include "shell/DriveList.h"
-#include "shell/FontScaling.h"
-#include "shell/TextConvert.h"
-#include "shell/WindowIcon.h"
-#include "shell/DataFolder.h"
+#include "core/shell/DataFolder.h"
+#include "gui/common/AppInfo.h"
+#include "gui/common/FontScaling.h"
+#include "gui/common/TextConvert.h"
+#include "gui/common/WindowIcon.h"
+#include "gui/shell/DriveList.h"
 
 namespace {
 constexpr QSize kDialogSize(330, 400);

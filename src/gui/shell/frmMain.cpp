@@ -1,4 +1,4 @@
-#include "shell/frmMain.h"
+#include "gui/shell/frmMain.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -7,18 +7,18 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "exchange/ExchangeCommands.h"
-#include "exeedit/ExeEditorMenu.h"
-#include "editing/GridEditor.h"
-#include "shell/AppInfo.h"
-#include "shell/Settings.h"
-#include "shell/TeamEdits.h"
-#include "shell/TextConvert.h"
-#include "shell/UnpackRuns.h"
-#include "shell/WindowIcon.h"
-#include "tactics/frmTact.h"
-#include "teamdata/ReferenceTables.h"
-#include "valuation/PriceTable.h"
+#include "core/shell/Settings.h"
+#include "core/teamdata/ReferenceTables.h"
+#include "core/valuation/PriceTable.h"
+#include "gui/common/AppInfo.h"
+#include "gui/common/TextConvert.h"
+#include "gui/common/WindowIcon.h"
+#include "gui/editing/GridEditor.h"
+#include "gui/exchange/ExchangeCommands.h"
+#include "gui/exeedit/ExeEditorMenu.h"
+#include "gui/packing/UnpackRuns.h"
+#include "gui/tactics/frmTact.h"
+#include "gui/teamdata/TeamEdits.h"
 
 namespace {
 
@@ -99,7 +99,7 @@ void frmMain::ConnectHandlers() {
                  this);
   // After the grid editor, which stores the name.
   connect(txtTeam, &QLineEdit::textChanged, this, &frmMain::FollowTeamName);
-  ConnectExecutableEditors(this);
+  ConnectExecutableEditors(this, {mnuLeagues, mnuPerLeague, mnuAPerLeagues, mnuEuroCups, mnuWorldComp});
 }
 
 drib::TeamRecord* frmMain::CurrentTeam() {

@@ -6,9 +6,10 @@
 #include <functional>
 #include <memory>
 
-#include "common/FileSnapshot.h"
-#include "editing/GridRow.h"
-#include "teamdata/TeamFile.h"
+#include "core/common/FileSnapshot.h"
+#include "core/teamdata/TeamFile.h"
+#include "gui/editing/GridRow.h"
+#include "gui/teamdata/TeamOnShow.h"
 
 class QAction;
 class QCheckBox;
@@ -31,7 +32,7 @@ struct EditStep;
 }
 
 // The editor's main window: menus, the country and team lists, one team on show.
-class frmMain : public QMainWindow {
+class frmMain : public QMainWindow, public TeamOnShow {
   Q_OBJECT
  public:
   explicit frmMain(QWidget* parent = nullptr);
@@ -42,12 +43,38 @@ class frmMain : public QMainWindow {
   QString amigaExePath;
   bool amigaFilesUnpacked = false;
 
-  const drib::TeamFile& teamFile() const { return teamFile_; }
-  const QString& sourcePath() const { return sourcePath_; }
-  bool teamFileLoaded() const { return teamFileLoaded_; }
-  bool dataFolderOpened() const { return dataFolderOpened_; }
-  int currentTeamIndex() const { return currentTeamIndex_; }
-  int menuRow() const { return menuRow_; }
+  // The game's files chosen.
+  QString dataFolder() const override { return dataFolderPath; }
+  bool dataFolderOpened() const override { return dataFolderOpened_; }
+  QString pcExecutable() const override { return pcExePath; }
+  QString amigaExecutable() const override { return amigaExePath; }
+  QWidget* dialogParent() override { return this; }
+
+  // The open file and the team on show, for the commands of the panels and
+  // windows (frmMainAccess.cpp).
+  const drib::TeamFile& teamFile() const override { return teamFile_; }
+  drib::TeamFile& mutableTeamFile() override { return teamFile_; }
+  const QString& sourcePath() const override { return sourcePath_; }
+  bool teamFileLoaded() const override { return teamFileLoaded_; }
+  TeamEdits* edits() const override { return edits_; }
+  bool CountryChosen() const override;
+  QString ChosenCountry() const override;
+  int CountryNumberShown() const override;
+  bool TeamChosen() const override;
+  int currentTeamIndex() const override { return currentTeamIndex_; }
+  drib::TeamRecord* CurrentTeam() override;
+  int menuRow() const override { return menuRow_; }
+  void ShowTeam(int index) override;
+  void ListTeamNames(bool keepSelection) override;
+  void ShowPlayerRow(int r, drib::PlayerRecord player) override;
+  void EnterPlayerRow(int r, const QString& number, const QString& name, int nationality, int position) override;
+  ShownRow RowShown(int r) const override;
+  QString TeamNameShown() const override;
+  QString CoachShown() const override;
+  // In the status bar: the file's name as a link that opens it, its path in
+  // the tip.
+  void ShowWritten(const QString& path) override;
+  void FollowTeamName();
 
   void ReadDataFolder();
   // Run once the window is on screen at start: offers to pack the Amiga
@@ -69,38 +96,6 @@ class frmMain : public QMainWindow {
   // Writes the open file under a name the user chooses, which then is the
   // open file; the edit history stays.
   bool SaveTeamFileAs();
-
-  // For the commands and windows that work on the team on show.
-  drib::TeamFile& mutableTeamFile() { return teamFile_; }
-  drib::TeamRecord* CurrentTeam();
-  void ShowTeam(int index);
-  // Shows row r from `player` as showing a team does, but with the handlers
-  // storing what they show, as when the user enters it.
-  void ShowPlayerRow(int r, drib::PlayerRecord player);
-
-  // The typed way in for the commands of the other panels and windows. Every
-  // change of the team file they make runs inside a UserEdit of edits(), so
-  // that it becomes one undoable step (frmMainAccess.cpp).
-  TeamEdits* edits() const { return edits_; }
-  bool CountryChosen() const;
-  QString ChosenCountry() const;
-  bool TeamChosen() const;
-  int CountryNumberShown() const;
-  // The team list filled again with the teams' names; the selection is kept,
-  // or there is none.
-  void ListTeamNames(bool keepSelection);
-  void FollowTeamName();
-  // Sets a row's number, name, nationality and position as a user enters them.
-  void EnterPlayerRow(int r, const QString& number, const QString& name, int nationality, int position);
-  struct ShownRow {
-    QString number, name, position, nationality;
-  };
-  ShownRow RowShown(int r) const;
-  QString TeamNameShown() const;
-  QString CoachShown() const;
-  // Tells in the status bar that a command wrote a file: its name as a link
-  // that opens it, its path in the tip.
-  void ShowWritten(const QString& path);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -225,6 +220,11 @@ class frmMain : public QMainWindow {
   QAction* mnuUndo = nullptr;
   QAction* mnuRedo = nullptr;
   QAction* mnuAddTEam = nullptr;
+  QAction* mnuEuroCups = nullptr;
+  QAction* mnuLeagues = nullptr;
+  QAction* mnuPerLeague = nullptr;
+  QAction* mnuAPerLeagues = nullptr;
+  QAction* mnuWorldComp = nullptr;
   QLabel* lblStatus = nullptr;
   QLabel* lblWritten = nullptr;
   QMenu* mnuPlayers = nullptr;

@@ -2,10 +2,10 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "shell/AppInfo.h"
-#include "shell/Controls.h"
-#include "shell/TextConvert.h"
-#include "shell/frmMain.h"
+#include "gui/common/AppInfo.h"
+#include "gui/common/Controls.h"
+#include "gui/common/TextConvert.h"
+#include "gui/shell/frmMain.h"
 
 bool frmMain::CountryChosen() const { return cmbNTEAMS->currentIndex() >= 0; }
 

@@ -6,10 +6,10 @@
 #include <QMessageBox>
 #include <QUrl>
 
-#include "shell/AppInfo.h"
-#include "shell/DemoCopy.h"
-#include "shell/TextConvert.h"
-#include "shell/frmMain.h"
+#include "core/shell/DemoCopy.h"
+#include "gui/common/AppInfo.h"
+#include "gui/common/TextConvert.h"
+#include "gui/shell/frmMain.h"
 
 namespace {
 QString CleanFolder(const QString& path) { return QDir::cleanPath(QDir::fromNativeSeparators(path)); }

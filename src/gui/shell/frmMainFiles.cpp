@@ -8,21 +8,21 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "editing/FaceColumn.h"
-#include "shell/AppInfo.h"
-#include "shell/DataFolder.h"
-#include "shell/FileDialogs.h"
-#include "shell/Settings.h"
-#include "shell/TeamEdits.h"
-#include "shell/TextConvert.h"
-#include "shell/UnpackRuns.h"
-#include "shell/frmAbout.h"
-#include "shell/MessageText.h"
-#include "shell/frmDir.h"
-#include "shell/frmMain.h"
-#include "teamdata/ReferenceTables.h"
-#include "common/FileIO.h"
-#include "teamdata/TeamFileIO.h"
+#include "core/common/FileIO.h"
+#include "core/shell/DataFolder.h"
+#include "core/shell/Settings.h"
+#include "core/teamdata/ReferenceTables.h"
+#include "core/teamdata/TeamFileIO.h"
+#include "gui/common/AppInfo.h"
+#include "gui/common/FileDialogs.h"
+#include "gui/common/MessageText.h"
+#include "gui/common/TextConvert.h"
+#include "gui/editing/FaceColumn.h"
+#include "gui/packing/UnpackRuns.h"
+#include "gui/shell/frmAbout.h"
+#include "gui/shell/frmDir.h"
+#include "gui/shell/frmMain.h"
+#include "gui/teamdata/TeamEdits.h"
 
 namespace {
 // What a folder without team files means and what to do about it.

@@ -8,11 +8,11 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "findplayer/frmFindPlayer.h"
-#include "shell/Controls.h"
-#include "shell/WindowPlacement.h"
-#include "shell/frmMain.h"
-#include "teamdata/ReferenceTables.h"
+#include "core/shell/WindowPlacement.h"
+#include "core/teamdata/ReferenceTables.h"
+#include "gui/common/Controls.h"
+#include "gui/findplayer/frmFindPlayer.h"
+#include "gui/shell/frmMain.h"
 
 void frmMain::ShowFindPlayer() {
   if (!findPlayer_) {

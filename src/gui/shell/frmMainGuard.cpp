@@ -12,11 +12,11 @@
 #include <QStatusBar>
 #include <QUrl>
 
-#include "shell/AppInfo.h"
-#include "shell/TeamEdits.h"
-#include "shell/TextConvert.h"
-#include "shell/frmMain.h"
-#include "teamdata/ReferenceTables.h"
+#include "core/teamdata/ReferenceTables.h"
+#include "gui/common/AppInfo.h"
+#include "gui/common/TextConvert.h"
+#include "gui/shell/frmMain.h"
+#include "gui/teamdata/TeamEdits.h"
 
 void frmMain::BuildStatusBar() {
   QStatusBar* bar = statusBar();

@@ -15,12 +15,12 @@
 #include <QStyle>
 #include <algorithm>
 
-#include "editing/KitPanel.h"
-#include "shell/Controls.h"
-#include "shell/FontScaling.h"
-#include "shell/LogoBox.h"
-#include "shell/frmMain.h"
-#include "teamdata/PlayerRecord.h"
+#include "core/teamdata/PlayerRecord.h"
+#include "gui/common/Controls.h"
+#include "gui/common/FontScaling.h"
+#include "gui/editing/KitPanel.h"
+#include "gui/shell/LogoBox.h"
+#include "gui/shell/frmMain.h"
 
 namespace {
 
@@ -167,9 +167,9 @@ void frmMain::BuildMenus() {
   mnuRedo = action(mnuEdit, "mnuRedo", "&Redo");
   mnuRedo->setShortcuts({QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")});
   mnuEdit->addSeparator();
-  action(mnuEdit, "mnuEuroCups", "&World Competitions");
-  action(mnuEdit, "mnuLeagues", "Change &Leagues Names");
-  action(mnuEdit, "mnuPerLeague", "&Teams Per League");
+  mnuEuroCups = action(mnuEdit, "mnuEuroCups", "&World Competitions");
+  mnuLeagues = action(mnuEdit, "mnuLeagues", "Change &Leagues Names");
+  mnuPerLeague = action(mnuEdit, "mnuPerLeague", "&Teams Per League");
   mnuEdit->addSeparator();
   mnuAddTEam = action(mnuEdit, "mnuAddTEam", "&Add Team");
 
@@ -181,8 +181,8 @@ void frmMain::BuildMenus() {
   mnuFindPlayer = action(mnuPlayers, "mnuFindPlayer", "&Find Player", QKeySequence("Ctrl+F"));
 
   QMenu* mnuAmiga = menu(nullptr, "mnuAmiga", "&Amiga");
-  action(mnuAmiga, "mnuAPerLeagues", "&Teams Per League");
-  action(mnuAmiga, "mnuWorldComp", "&World Competitions");
+  mnuAPerLeagues = action(mnuAmiga, "mnuAPerLeagues", "&Teams Per League");
+  mnuWorldComp = action(mnuAmiga, "mnuWorldComp", "&World Competitions");
 
   QMenu* mnuHelp = menu(nullptr, "mnuHelp", "&Help");
   mnuAbout = action(mnuHelp, "mnuAbout", "&About");

@@ -8,9 +8,9 @@
 #include <QPushButton>
 #include <vector>
 
-#include "editing/KitPanel.h"
-#include "shell/AppInfo.h"
-#include "shell/frmMain.h"
+#include "gui/common/AppInfo.h"
+#include "gui/editing/KitPanel.h"
+#include "gui/shell/frmMain.h"
 
 void frmMain::ShowNoTeamFile() {
   // Blocked: the editing handlers have no team to write to.

@@ -3,13 +3,13 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "editing/FaceColumn.h"
-#include "editing/KitPanel.h"
-#include "editing/RatingPicture.h"
-#include "editing/SkillBoxes.h"
-#include "shell/TeamEdits.h"
-#include "shell/frmMain.h"
-#include "valuation/CalculatorColumn.h"
+#include "gui/editing/FaceColumn.h"
+#include "gui/editing/KitPanel.h"
+#include "gui/editing/RatingPicture.h"
+#include "gui/editing/SkillBoxes.h"
+#include "gui/shell/frmMain.h"
+#include "gui/teamdata/TeamEdits.h"
+#include "gui/valuation/CalculatorColumn.h"
 
 void frmMain::CreateEditingPanels() {
   const auto editableTeam = [this] { return teamFileLoaded_ ? CurrentTeam() : nullptr; };

@@ -5,8 +5,8 @@
 #include <QStyle>
 #include <algorithm>
 
-#include "shell/FontScaling.h"
-#include "shell/frmMain.h"
+#include "gui/common/FontScaling.h"
+#include "gui/shell/frmMain.h"
 
 // A window grown taller (or wider) than the screen keeps its menu bar and
 // status bar on the screen: its client area scrolls instead.

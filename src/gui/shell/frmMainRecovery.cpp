@@ -8,12 +8,12 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "common/FileIO.h"
-#include "shell/AppInfo.h"
-#include "shell/TeamEdits.h"
-#include "shell/TextConvert.h"
-#include "shell/frmMain.h"
-#include "teamdata/EditJournal.h"
+#include "core/common/FileIO.h"
+#include "core/teamdata/EditJournal.h"
+#include "gui/common/AppInfo.h"
+#include "gui/common/TextConvert.h"
+#include "gui/shell/frmMain.h"
+#include "gui/teamdata/TeamEdits.h"
 
 namespace {
 

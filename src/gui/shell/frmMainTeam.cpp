@@ -7,20 +7,20 @@
 #include <QPointer>
 #include <QPushButton>
 
-#include "editing/FaceColumn.h"
-#include "editing/KitPanel.h"
-#include "shell/AppInfo.h"
-#include "shell/Controls.h"
-#include "shell/LogoBox.h"
-#include "shell/TeamEdits.h"
-#include "shell/TextConvert.h"
-#include "shell/frmMain.h"
-#include "teamdata/PositionFace.h"
-#include "teamdata/ReferenceTables.h"
-#include "valuation/CalculatorColumn.h"
-#include "valuation/PriceTable.h"
-#include "valuation/ShownValue.h"
-#include "valuation/ValueCells.h"
+#include "core/teamdata/PositionFace.h"
+#include "core/teamdata/ReferenceTables.h"
+#include "core/valuation/PriceTable.h"
+#include "core/valuation/ShownValue.h"
+#include "gui/common/AppInfo.h"
+#include "gui/common/Controls.h"
+#include "gui/common/TextConvert.h"
+#include "gui/editing/FaceColumn.h"
+#include "gui/editing/KitPanel.h"
+#include "gui/editing/ValueCells.h"
+#include "gui/shell/LogoBox.h"
+#include "gui/shell/frmMain.h"
+#include "gui/teamdata/TeamEdits.h"
+#include "gui/valuation/CalculatorColumn.h"
 
 namespace {
 

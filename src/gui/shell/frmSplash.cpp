@@ -1,13 +1,13 @@
-#include "shell/frmSplash.h"
+#include "gui/shell/frmSplash.h"
 
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "shell/AppInfo.h"
-#include "shell/CreditLine.h"
-#include "shell/FontScaling.h"
+#include "gui/common/AppInfo.h"
+#include "gui/common/FontScaling.h"
+#include "gui/shell/CreditLine.h"
 
 namespace {
 constexpr QSize kSplashSize(342, 272);  // 5130 x 4080 twips

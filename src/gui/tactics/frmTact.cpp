@@ -1,4 +1,4 @@
-#include "tactics/frmTact.h"
+#include "gui/tactics/frmTact.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -9,12 +9,12 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "shell/DesignScale.h"
-#include "shell/FontScaling.h"
-#include "shell/TeamEdits.h"
-#include "shell/TextConvert.h"
-#include "shell/WindowIcon.h"
-#include "shell/frmMain.h"
+#include "core/shell/DesignScale.h"
+#include "gui/common/FontScaling.h"
+#include "gui/common/TextConvert.h"
+#include "gui/common/WindowIcon.h"
+#include "gui/teamdata/TeamEdits.h"
+#include "gui/teamdata/TeamOnShow.h"
 
 namespace {
 constexpr int kPitchBorder = 2;
@@ -161,14 +161,15 @@ void frmTact::ChooseFormation(int index) {
   RedrawPitch();
 }
 
-void AttachTeamIndex(frmMain* window, QPushButton* cmdLoadIndex) {
-  QObject::connect(cmdLoadIndex, &QPushButton::clicked, window, [window] {
+void AttachTeamIndex(TeamOnShow* window, QPushButton* cmdLoadIndex) {
+  QObject::connect(cmdLoadIndex, &QPushButton::clicked, cmdLoadIndex, [window] {
     drib::TeamRecord* team = window->CurrentTeam();
     if (!team) return;
     // Everything the dialog changes is one step.
     const UserEdit edit(window->edits(), "Team Index");
-    frmTact dialog(*team, window);
-    dialog.move(window->geometry().center() - dialog.rect().center());
+    QWidget* parent = window->dialogParent();
+    frmTact dialog(*team, parent);
+    dialog.move(parent->geometry().center() - dialog.rect().center());
     dialog.exec();
   });
 }

@@ -3,8 +3,8 @@
 #include <QDialog>
 #include <array>
 
-#include "tactics/FormationTable.h"
-#include "teamdata/TeamRecord.h"
+#include "core/tactics/FormationTable.h"
+#include "core/teamdata/TeamRecord.h"
 
 class QComboBox;
 class QLabel;
@@ -39,7 +39,7 @@ class frmTact : public QDialog {
   int rowBeforePress_ = -1;
 };
 
-class frmMain;
+class TeamOnShow;
 
 // Opens the Team Index dialog for the team on show from the TACTICS button.
-void AttachTeamIndex(frmMain* window, QPushButton* cmdLoadIndex);
+void AttachTeamIndex(TeamOnShow* window, QPushButton* cmdLoadIndex);

@@ -1,4 +1,4 @@
-#include "valuation/CalculatorColumn.h"
+#include "gui/valuation/CalculatorColumn.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <chrono>
 
-#include "editing/SkillBoxes.h"
-#include "shell/Controls.h"
-#include "shell/TeamEdits.h"
+#include "gui/common/Controls.h"
+#include "gui/editing/SkillBoxes.h"
+#include "gui/teamdata/TeamEdits.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <array>
 #include <functional>
 
-#include "editing/BestSkills.h"
-#include "teamdata/TeamRecord.h"
-#include "valuation/SkillCalculator.h"
+#include "core/editing/BestSkills.h"
+#include "core/teamdata/TeamRecord.h"
+#include "core/valuation/SkillCalculator.h"
 
 class QComboBox;
 class QLineEdit;

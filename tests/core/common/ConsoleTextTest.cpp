@@ -1,4 +1,4 @@
-#include "common/ConsoleText.h"
+#include "core/common/ConsoleText.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include <unistd.h>
 #endif
 
-#include "common/FileIO.h"
+#include "core/common/FileIO.h"
 #include "support/TempDir.h"
 
 namespace drib {

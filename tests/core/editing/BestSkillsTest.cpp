@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "editing/BestSkills.h"
+#include "core/editing/BestSkills.h"
 
 namespace drib {
 namespace {

@@ -1,4 +1,4 @@
-#include "editing/Bmp8.h"
+#include "core/editing/Bmp8.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
 // The picture reader of logos and the kit sheet: every form paint programs
 // write, the escapes of RLE data, and refusals that say what works.
-#include "editing/BmpPicture.h"
+#include "core/editing/BmpPicture.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
 
-#include "editing/KitPalette.h"
-#include "editing/KitSheet.h"
+#include "core/editing/KitPalette.h"
+#include "core/editing/KitSheet.h"
 #include "support/BmpVariants.h"
 
 namespace drib {

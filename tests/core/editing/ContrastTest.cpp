@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "editing/Contrast.h"
+#include "core/editing/Contrast.h"
 
 namespace drib {
 namespace {

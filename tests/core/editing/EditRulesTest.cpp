@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "editing/EditRules.h"
+#include "core/editing/EditRules.h"
 
 namespace drib {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "editing/FaceRules.h"
+#include "core/editing/FaceRules.h"
 
 namespace drib {
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "editing/KitPalette.h"
-#include "editing/KitSheet.h"
+#include "core/editing/KitPalette.h"
+#include "core/editing/KitSheet.h"
 
 namespace drib {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "editing/SkillRules.h"
+#include "core/editing/SkillRules.h"
 
 namespace drib {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "editing/TeamRating.h"
+#include "core/editing/TeamRating.h"
 
 namespace drib {
 namespace {

@@ -1,4 +1,4 @@
-#include "exchange/AddTeam.h"
+#include "core/exchange/AddTeam.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "exchange/CsvImport.h"
+#include "core/exchange/CsvImport.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
+#include "core/text/CodePage.h"
 #include "support/TempDir.h"
-#include "text/CodePage.h"
 
 namespace drib {
 namespace {

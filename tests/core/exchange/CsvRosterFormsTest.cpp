@@ -4,9 +4,9 @@
 // (a fifth column, codes not in the game's lists), with line and column.
 #include <gtest/gtest.h>
 
-#include "exchange/CsvImport.h"
-#include "text/CodePage.h"
-#include "text/Utf16.h"
+#include "core/exchange/CsvImport.h"
+#include "core/text/CodePage.h"
+#include "core/text/Utf16.h"
 
 namespace drib {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "exchange/DocumentDiff.h"
+#include "core/exchange/DocumentDiff.h"
 
 namespace drib::exchange {
 namespace {

@@ -1,4 +1,4 @@
-#include "exchange/HtmlRoster.h"
+#include "core/exchange/HtmlRoster.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "exchange/PlayerClipboard.h"
+#include "core/exchange/PlayerClipboard.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "exchange/RecordFields.h"
-#include "exchange/TextForm.h"
-#include "teamdata/TeamRecord.h"
+#include "core/exchange/RecordFields.h"
+#include "core/exchange/TextForm.h"
+#include "core/teamdata/TeamRecord.h"
 
 namespace drib::exchange {
 namespace {

@@ -3,7 +3,7 @@
 #include <sstream>
 #include <vector>
 
-#include "exchange/SheetExport.h"
+#include "core/exchange/SheetExport.h"
 
 namespace drib::exchange {
 namespace {

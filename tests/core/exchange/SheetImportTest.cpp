@@ -2,12 +2,12 @@
 
 #include <sstream>
 
-#include "DemoData.h"
-#include "exchange/SheetExport.h"
-#include "exchange/SheetImport.h"
-#include "exchange/SheetTable.h"
-#include "teamdata/PositionFace.h"
-#include "teamdata/ReferenceTables.h"
+#include "core/exchange/SheetExport.h"
+#include "core/exchange/SheetImport.h"
+#include "core/exchange/SheetTable.h"
+#include "core/teamdata/PositionFace.h"
+#include "core/teamdata/ReferenceTables.h"
+#include "demo/DemoData.h"
 
 namespace drib::exchange {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "exchange/SheetCells.h"
-#include "exchange/SheetTable.h"
-#include "text/Utf16.h"
+#include "core/exchange/SheetCells.h"
+#include "core/exchange/SheetTable.h"
+#include "core/text/Utf16.h"
 
 namespace drib::exchange {
 namespace {

@@ -1,4 +1,4 @@
-#include "exchange/SingleTeamFile.h"
+#include "core/exchange/SingleTeamFile.h"
 
 #include <gtest/gtest.h>
 

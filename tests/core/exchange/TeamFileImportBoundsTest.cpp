@@ -2,8 +2,8 @@
 // of a line's length, whatever they hold.
 #include <gtest/gtest.h>
 
-#include "DemoData.h"
-#include "exchange/TeamFileJson.h"
+#include "core/exchange/TeamFileJson.h"
+#include "demo/DemoData.h"
 
 namespace drib::exchange {
 namespace {

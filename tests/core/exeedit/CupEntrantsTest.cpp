@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "DemoData.h"
-#include "MixedData.h"
-#include "exeedit/CupEntrants.h"
-#include "exeedit/ScratchTeamFile.h"
+#include "core/exeedit/CupEntrants.h"
+#include "core/exeedit/ScratchTeamFile.h"
+#include "demo/DemoData.h"
+#include "demo/MixedData.h"
 #include "support/TempDir.h"
 
 namespace drib::exe {

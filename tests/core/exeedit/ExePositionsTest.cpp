@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "exeedit/ExePositions.h"
-#include "teamdata/ReferenceTables.h"
+#include "core/exeedit/ExePositions.h"
+#include "core/teamdata/ReferenceTables.h"
 
 namespace drib::exe {
 namespace {

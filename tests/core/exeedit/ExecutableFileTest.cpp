@@ -8,8 +8,8 @@
 
 #endif
 
-#include "MixedData.h"
-#include "exeedit/ExecutableFile.h"
+#include "core/exeedit/ExecutableFile.h"
+#include "demo/MixedData.h"
 #include "support/FileSizeLimit.h"
 #include "support/TempDir.h"
 

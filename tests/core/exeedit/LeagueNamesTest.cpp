@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "exeedit/LeagueNames.h"
+#include "core/exeedit/LeagueNames.h"
 
 namespace drib::exe {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "MixedData.h"
-#include "exeedit/LeagueSettings.h"
+#include "core/exeedit/LeagueSettings.h"
+#include "demo/MixedData.h"
 #include "support/TempDir.h"
 
 namespace drib::exe {

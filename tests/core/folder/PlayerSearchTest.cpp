@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "folder/PlayerSearch.h"
-#include "teamdata/PositionFace.h"
+#include "core/folder/PlayerSearch.h"
+#include "core/teamdata/PositionFace.h"
 
 namespace drib::folder {
 namespace {

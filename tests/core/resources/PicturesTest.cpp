@@ -10,8 +10,8 @@
 #include <tuple>
 #include <vector>
 
-#include "DemoData.h"
-#include "editing/Bmp8.h"
+#include "core/editing/Bmp8.h"
+#include "demo/DemoData.h"
 #include "support/TempDir.h"
 
 namespace drib {

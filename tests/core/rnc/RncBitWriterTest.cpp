@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "rnc/RncBitWriter.h"
+#include "core/rnc/RncBitWriter.h"
 
 namespace drib {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "rnc/RncFormat.h"
-#include "rnc/RncHuffman.h"
+#include "core/rnc/RncFormat.h"
+#include "core/rnc/RncHuffman.h"
 #include "support/TestInputs.h"
 
 namespace drib {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "DemoData.h"
-#include "rnc/RncMatchFinder.h"
+#include "core/rnc/RncMatchFinder.h"
+#include "demo/DemoData.h"
 #include "support/TestInputs.h"
 
 namespace drib {

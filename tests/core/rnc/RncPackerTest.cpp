@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "DemoData.h"
-#include "rnc/RncFormat.h"
-#include "rnc/RncPacker.h"
-#include "rnc/RncUnpacker.h"
+#include "core/rnc/RncFormat.h"
+#include "core/rnc/RncPacker.h"
+#include "core/rnc/RncUnpacker.h"
+#include "demo/DemoData.h"
 #include "support/TestInputs.h"
 
 namespace drib {

@@ -6,9 +6,9 @@
 #include <set>
 #include <utility>
 
-#include "rnc/RncFormat.h"
-#include "rnc/RncPacker.h"
-#include "rnc/RncUnpacker.h"
+#include "core/rnc/RncFormat.h"
+#include "core/rnc/RncPacker.h"
+#include "core/rnc/RncUnpacker.h"
 #include "support/TestInputs.h"
 
 namespace drib {

@@ -1,4 +1,4 @@
-#include "shell/CommandLine.h"
+#include "core/shell/CommandLine.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include <sys/stat.h>
 #endif
 
-#include "shell/DataFolder.h"
+#include "core/shell/DataFolder.h"
 #include "support/OrdinaryUser.h"
 #include "support/TempDir.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "shell/DesignScale.h"
+#include "core/shell/DesignScale.h"
 
 namespace drib {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "shell/DriveChoice.h"
+#include "core/shell/DriveChoice.h"
 
 namespace drib {
 namespace {

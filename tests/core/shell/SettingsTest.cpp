@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "shell/ProfileFile.h"
-#include "shell/Settings.h"
-#include "text/Utf16.h"
+#include "core/shell/ProfileFile.h"
+#include "core/shell/Settings.h"
+#include "core/text/Utf16.h"
 #include "support/TempDir.h"
 
 namespace drib {

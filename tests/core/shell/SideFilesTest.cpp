@@ -1,4 +1,4 @@
-#include "shell/SideFiles.h"
+#include "core/shell/SideFiles.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <string>
 
-#include "shell/WindowPlacement.h"
+#include "core/shell/WindowPlacement.h"
 
 namespace drib {
 namespace {

@@ -1,4 +1,4 @@
-#include "tactics/FormationTable.h"
+#include "core/tactics/FormationTable.h"
 
 #include <gtest/gtest.h>
 

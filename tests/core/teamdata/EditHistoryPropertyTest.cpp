@@ -9,13 +9,13 @@
 #include <string>
 #include <variant>
 
-#include "exchange/AddTeam.h"
-#include "exchange/CsvImport.h"
-#include "exchange/PlayerClipboard.h"
-#include "teamdata/EditHistory.h"
-#include "teamdata/PositionFace.h"
-#include "teamdata/ReferenceTables.h"
-#include "text/CodePage.h"
+#include "core/exchange/AddTeam.h"
+#include "core/exchange/CsvImport.h"
+#include "core/exchange/PlayerClipboard.h"
+#include "core/teamdata/EditHistory.h"
+#include "core/teamdata/PositionFace.h"
+#include "core/teamdata/ReferenceTables.h"
+#include "core/text/CodePage.h"
 
 namespace drib {
 namespace {

@@ -3,8 +3,8 @@
 #include <functional>
 #include <random>
 
-#include "exchange/AddTeam.h"
-#include "teamdata/EditHistory.h"
+#include "core/exchange/AddTeam.h"
+#include "core/teamdata/EditHistory.h"
 
 namespace drib {
 namespace {

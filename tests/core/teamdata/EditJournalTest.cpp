@@ -3,9 +3,9 @@
 #include <functional>
 #include <random>
 
-#include "exchange/AddTeam.h"
+#include "core/exchange/AddTeam.h"
+#include "core/teamdata/EditJournal.h"
 #include "support/TempDir.h"
-#include "teamdata/EditJournal.h"
 
 namespace drib {
 namespace {

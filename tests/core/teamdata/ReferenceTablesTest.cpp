@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "teamdata/ReferenceTables.h"
+#include "core/teamdata/ReferenceTables.h"
 
 namespace drib {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <random>
 
-#include "DemoData.h"
-#include "teamdata/PositionFace.h"
-#include "teamdata/TeamFile.h"
+#include "core/teamdata/PositionFace.h"
+#include "core/teamdata/TeamFile.h"
+#include "demo/DemoData.h"
 
 namespace drib {
 namespace {

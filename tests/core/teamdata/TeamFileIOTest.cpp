@@ -5,10 +5,10 @@
 #ifndef _WIN32
 #endif
 
-#include "DemoData.h"
+#include "core/teamdata/TeamFileIO.h"
+#include "demo/DemoData.h"
 #include "support/FileSizeLimit.h"
 #include "support/TempDir.h"
-#include "teamdata/TeamFileIO.h"
 
 namespace drib {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "text/CaseFold.h"
+#include "core/text/CaseFold.h"
 
 namespace drib {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "text/CodePage.h"
+#include "core/text/CodePage.h"
 
 namespace drib {
 namespace {

@@ -1,4 +1,4 @@
-#include "text/NearestWord.h"
+#include "core/text/NearestWord.h"
 
 #include <gtest/gtest.h>
 

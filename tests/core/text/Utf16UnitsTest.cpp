@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "text/Utf16.h"
+#include "core/text/Utf16.h"
 
 namespace drib {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "valuation/PriceTable.h"
+#include "core/valuation/PriceTable.h"
 
 namespace drib {
 namespace {

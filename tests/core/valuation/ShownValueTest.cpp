@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "valuation/ShownValue.h"
+#include "core/valuation/ShownValue.h"
 
 namespace drib {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "editing/BestSkills.h"
-#include "valuation/PriceTable.h"
-#include "valuation/SkillCalculator.h"
+#include "core/editing/BestSkills.h"
+#include "core/valuation/PriceTable.h"
+#include "core/valuation/SkillCalculator.h"
 
 namespace drib {
 namespace {

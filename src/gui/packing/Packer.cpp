@@ -1,9 +1,9 @@
-#include "shell/Packer.h"
+#include "gui/packing/Packer.h"
 
 #include <QDir>
 #include <QProcess>
 
-#include "shell/AppInfo.h"
+#include "gui/common/AppInfo.h"
 
 namespace {
 #ifdef Q_OS_WIN

@@ -1,6 +1,6 @@
-#include "shell/ReportBox.h"
+#include "gui/common/ReportBox.h"
 
-#include "shell/AppInfo.h"
+#include "gui/common/AppInfo.h"
 
 QMessageBox* MakeReportBox(QWidget* owner, QMessageBox::Icon icon, const QString& text, const QStringList& details) {
   auto* box = new QMessageBox(icon, AppInfo::kTitle, text, QMessageBox::Ok, owner);

@@ -1,4 +1,4 @@
-#include "shell/FontScaling.h"
+#include "gui/common/FontScaling.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -8,7 +8,7 @@
 #include <QLayout>
 #include <QWidget>
 
-#include "shell/DesignScale.h"
+#include "core/shell/DesignScale.h"
 
 namespace {
 

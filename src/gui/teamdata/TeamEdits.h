@@ -5,8 +5,8 @@
 #include <QString>
 #include <functional>
 
-#include "teamdata/EditHistory.h"
-#include "teamdata/EditJournal.h"
+#include "core/teamdata/EditHistory.h"
+#include "core/teamdata/EditJournal.h"
 
 class QAction;
 class QLabel;

@@ -1,4 +1,4 @@
-#include "shell/AppInfo.h"
+#include "gui/common/AppInfo.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -6,9 +6,9 @@
 #include <QStandardPaths>
 #include <filesystem>
 
-#include "shell/DemoCopy.h"
-#include "shell/ProgramFolder.h"
-#include "shell/TextConvert.h"
+#include "core/shell/DemoCopy.h"
+#include "core/shell/ProgramFolder.h"
+#include "gui/common/TextConvert.h"
 
 namespace AppInfo {
 namespace {

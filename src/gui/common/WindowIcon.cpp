@@ -1,3 +1,3 @@
-#include "shell/WindowIcon.h"
+#include "gui/common/WindowIcon.h"
 
 QIcon MainWindowIcon() { return QIcon(QStringLiteral(":/pictures/icon.bmp")); }

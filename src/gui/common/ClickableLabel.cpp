@@ -1,4 +1,4 @@
-#include "shell/ClickableLabel.h"
+#include "gui/common/ClickableLabel.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,4 +1,4 @@
-#include "shell/UnpackRuns.h"
+#include "gui/packing/UnpackRuns.h"
 
 #include <QDir>
 #include <QProcess>
@@ -8,13 +8,13 @@
 #include <filesystem>
 #include <vector>
 
-#include "shell/AppInfo.h"
-#include "shell/MessageText.h"
-#include "shell/Packer.h"
-#include "shell/ReportBox.h"
-#include "shell/TextConvert.h"
-#include "teamdata/FoldersToPack.h"
-#include "teamdata/UnpackRecordListing.h"
+#include "core/teamdata/FoldersToPack.h"
+#include "core/teamdata/UnpackRecordListing.h"
+#include "gui/common/AppInfo.h"
+#include "gui/common/MessageText.h"
+#include "gui/common/ReportBox.h"
+#include "gui/common/TextConvert.h"
+#include "gui/packing/Packer.h"
 
 namespace {
 // How long the close-down waits for a stopped unpack to end.

@@ -1,4 +1,4 @@
-#include "shell/WorkProgress.h"
+#include "gui/common/WorkProgress.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -6,8 +6,8 @@
 #include <QProgressBar>
 #include <QProgressDialog>
 
-#include "common/Progress.h"
-#include "shell/AppInfo.h"
+#include "core/common/Progress.h"
+#include "gui/common/AppInfo.h"
 
 namespace {
 

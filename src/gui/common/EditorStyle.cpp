@@ -1,4 +1,4 @@
-#include "shell/EditorStyle.h"
+#include "gui/common/EditorStyle.h"
 
 #include <QPainter>
 #include <QPixmap>

@@ -1,4 +1,4 @@
-#include "shell/WorkDone.h"
+#include "gui/common/WorkDone.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -8,7 +8,7 @@
 #include <QSpacerItem>
 #include <QUrl>
 
-#include "shell/AppInfo.h"
+#include "gui/common/AppInfo.h"
 
 namespace {
 // A message box sizes itself to its text; a short text such as "DONE!" leaves

@@ -1,9 +1,9 @@
-#include "valuation/ValueCells.h"
+#include "gui/editing/ValueCells.h"
 
 #include <QLabel>
 #include <QPixmap>
 
-#include "valuation/PriceTable.h"
+#include "core/valuation/PriceTable.h"
 
 namespace {
 constexpr int kStarRowWidth = 64, kStarRowHeight = 16, kStarRowPitch = 18;

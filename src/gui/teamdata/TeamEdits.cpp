@@ -1,4 +1,4 @@
-#include "shell/TeamEdits.h"
+#include "gui/teamdata/TeamEdits.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -7,7 +7,7 @@
 #include <QTime>
 #include <ctime>
 
-#include "shell/TextConvert.h"
+#include "gui/common/TextConvert.h"
 
 TeamEdits::TeamEdits(Window window, QObject* parent)
     : QObject(parent), window_(std::move(window)), journal_(ToPath(window_.journalPath)) {

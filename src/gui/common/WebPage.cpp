@@ -1,4 +1,4 @@
-#include "shell/WebPage.h"
+#include "gui/common/WebPage.h"
 
 #include <QDesktopServices>
 

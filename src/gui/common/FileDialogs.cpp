@@ -1,9 +1,9 @@
-#include "shell/FileDialogs.h"
+#include "gui/common/FileDialogs.h"
 
 #include <QDir>
 #include <QFileDialog>
 
-#include "shell/AppInfo.h"
+#include "gui/common/AppInfo.h"
 
 namespace {
 QString ChooseFile(QWidget* owner, const QString& filterDescription, const QString& pattern, const QString& title,

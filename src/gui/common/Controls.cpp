@@ -1,4 +1,4 @@
-#include "shell/Controls.h"
+#include "gui/common/Controls.h"
 
 #include <QComboBox>
 #include <QEvent>

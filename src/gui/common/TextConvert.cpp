@@ -1,6 +1,6 @@
-#include "shell/TextConvert.h"
+#include "gui/common/TextConvert.h"
 
-#include "text/CodePage.h"
+#include "core/text/CodePage.h"
 
 namespace {
 int textCodePage = drib::kDefaultCodePageNumber;

@@ -1,4 +1,4 @@
-#include "shell/MessageText.h"
+#include "gui/common/MessageText.h"
 
 namespace {
 // Allows no line break on either side (Unicode's WORD JOINER) and shows nothing.
