@@ -10,7 +10,10 @@
 #   asked, keeping its settings beside itself;
 # - the installer installs silently into Program Files with its Start menu
 #   entry; the installed editor keeps its settings in %APPDATA%\Dribbledesk;
-#   the uninstaller removes the program and the entry silently.
+#   installing over an earlier version replaces the program and keeps the
+#   user's files; the uninstaller removes the program and the entry silently;
+# - for the current user only, the installer installs into the user's own
+#   programs folder with the user's Start menu and uninstall entries.
 # WINE, WINESERVER and WINEPREFIX come from the caller. Every run has a time limit.
 set -euo pipefail
 BUILD_DIR=$1
@@ -110,16 +113,66 @@ start_and_close_editor "$PROGRAMS/dribbledesk.exe"
 [ ! -e "$PROGRAMS/config.ini" ] || fail "the installed editor wrote its settings into Program Files"
 echo "The installer installs silently; the installed editor keeps its settings in %APPDATA%\\Dribbledesk"
 
+# An upgrade: an earlier version installed in the same place, which had a
+# demo file this one has not, and the user's own files. Installing this
+# version replaces the program and keeps every file of the user.
+UNINSTALL_KEY='Software\Microsoft\Windows\CurrentVersion\Uninstall\Dribbledesk'
+PACKAGE="$BUILD_DIR/packaging/windows/Dribbledesk"
+printf 'an earlier dribble.exe' >"$PROGRAMS/dribble.exe"
+printf 'an earlier demo file' >"$PROGRAMS/demo-data/EARLIER.TXT"
+"$WINE" reg add "HKLM\\$UNINSTALL_KEY" /v DisplayVersion /d 0.0.1 /f >/dev/null 2>&1 ||
+  fail "could not make the install look earlier"
+printf 'a logo of my own' >"$USER_FOLDER/logos/MINE.BMP"
+user_files() { (cd "$USER_FOLDER" && find . -type f -print0 | sort -z | xargs -0 md5sum); }
+before_upgrade=$(user_files)
+timeout 300 "$WINE" "$BUILD_DIR/Dribbledesk-$VERSION-setup.exe" /S || fail "the installer failed over an earlier version"
+cmp -s "$PACKAGE/dribble.exe" "$PROGRAMS/dribble.exe" || fail "the upgrade did not replace dribble.exe"
+[ ! -e "$PROGRAMS/demo-data/EARLIER.TXT" ] || fail "the upgrade left the earlier version's demo file"
+[ "$(user_files)" = "$before_upgrade" ] || fail "the upgrade changed the user's files in %APPDATA%\\Dribbledesk"
+"$WINE" reg query "HKLM\\$UNINSTALL_KEY" /v DisplayVersion 2>/dev/null | tr -d '\r' | grep -q "REG_SZ *$VERSION\$" ||
+  fail "the uninstall entry does not name version $VERSION after the upgrade"
+echo "Installing over an earlier version replaces the program and keeps the user's files"
+
 timeout 300 "$WINE" "$PROGRAMS/Uninstall.exe" /S || fail "the uninstaller failed"
 # The uninstaller copies itself elsewhere and runs from there: wait for it.
-for _ in $(seq 60); do
-  [ -e "$PROGRAMS" ] || break
-  sleep 1
-done
-[ ! -e "$PROGRAMS" ] || fail "the uninstaller left $(ls "$PROGRAMS")"
+wait_until_gone() {
+  for _ in $(seq 60); do
+    [ -e "$1" ] || return 0
+    sleep 1
+  done
+  fail "the uninstaller left $(ls "$1")"
+}
+wait_until_gone "$PROGRAMS"
 [ ! -e "$SHORTCUT" ] || fail "the uninstaller left the Start menu entry"
 [ -f "$USER_FOLDER/kitsO.bmp" ] || fail "the uninstaller removed the user's own folder"
 echo "The uninstaller removes the program and its Start menu entry silently"
+
+# For the current user only: what the installer does by itself for an
+# account without administrator rights. Wine's user is an administrator, so
+# /CurrentUser asks for it here; the installer takes the same way in both.
+USER_HOME="$WINEPREFIX/drive_c/users/$(id -un)"
+USER_PROGRAMS="$USER_HOME/AppData/Local/Programs/Dribbledesk"
+USER_SHORTCUT="$USER_HOME/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Dribbledesk.lnk"
+timeout 300 "$WINE" "$BUILD_DIR/Dribbledesk-$VERSION-setup.exe" /S /CurrentUser ||
+  fail "the installer failed for the current user"
+for file in dribbledesk.exe dribble.exe pp.exe installed.txt Uninstall.exe demo-data/TEAM.008; do
+  [ -e "$USER_PROGRAMS/$file" ] || fail "the installer for the current user did not install $file"
+done
+[ ! -e "$PROGRAMS" ] || fail "the installer for the current user wrote into Program Files"
+[ -f "$USER_SHORTCUT" ] || fail "the installer made no Start menu entry for the current user"
+[ ! -e "$SHORTCUT" ] || fail "the installer for the current user made an entry for all users"
+"$WINE" reg query "HKCU\\$UNINSTALL_KEY" /v UninstallString >/dev/null 2>&1 ||
+  fail "the installer for the current user made no uninstall entry of that user"
+! "$WINE" reg query "HKLM\\$UNINSTALL_KEY" >/dev/null 2>&1 ||
+  fail "the installer for the current user made an uninstall entry for all users"
+start_and_close_editor "$USER_PROGRAMS/dribbledesk.exe"
+[ ! -e "$USER_PROGRAMS/config.ini" ] || fail "the editor installed for the current user wrote its settings beside itself"
+timeout 300 "$WINE" "$USER_PROGRAMS/Uninstall.exe" /S || fail "the uninstaller of the current user's install failed"
+wait_until_gone "$USER_PROGRAMS"
+[ ! -e "$USER_SHORTCUT" ] || fail "the uninstaller left the current user's Start menu entry"
+! "$WINE" reg query "HKCU\\$UNINSTALL_KEY" >/dev/null 2>&1 || fail "the uninstaller left the current user's uninstall entry"
+[ -f "$USER_FOLDER/kitsO.bmp" ] || fail "the uninstaller removed the user's own folder"
+echo "For the current user only, the installer installs into the user's own programs folder and Start menu"
 
 # Before the display goes: no Wine program is left to lose it.
 timeout 60 "$WINESERVER" -k 2>/dev/null || true

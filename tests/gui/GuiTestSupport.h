@@ -55,15 +55,18 @@ inline void AtEachEventPass(QObject* context, std::function<bool()> slot) {
   timer->start();
 }
 
-// A packer that writes its working folder and each argument, one per line,
-// to pp.log beside itself.
+// Puts the stand-in packer built with the tests (StandInPacker.cpp) into a
+// program folder under the packer's name: it writes its working folder and
+// each argument, one per line, to pp.log beside itself.
 inline void InstallStandInPacker(const QString& programFolder) {
+#ifdef Q_OS_WIN
+  const QString path = programFolder + "/pp.exe";
+#else
   const QString path = programFolder + "/pp";
-  QFile script(path);
-  script.open(QIODevice::WriteOnly);
-  script.write("#!/bin/sh\n{ pwd; for a in \"$@\"; do echo \"$a\"; done; echo --; } >> \"$(dirname \"$0\")/pp.log\"\n");
-  script.close();
-  script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+#endif
+  QFile::remove(path);
+  if (!QFile::copy(DRIB_STAND_IN_PACKER, path)) qFatal("could not copy the stand-in packer to %s", qPrintable(path));
+  QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 // The packer calls recorded so far: each the working folder followed by the arguments.
@@ -77,7 +80,8 @@ inline QList<QStringList> PackerCalls(const QString& programFolder) {
       calls << call;
       call.clear();
     } else {
-      call << line;
+      // The working folder as Qt writes paths.
+      call << (call.isEmpty() ? QDir::fromNativeSeparators(line) : line);
     }
   }
   return calls;
