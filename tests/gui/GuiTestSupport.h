@@ -55,15 +55,20 @@ inline void AtEachEventPass(QObject* context, std::function<bool()> slot) {
   timer->start();
 }
 
+// Where the editor looks for the packer in a program folder.
+inline QString PackerPathIn(const QString& programFolder) {
+#ifdef Q_OS_WIN
+  return programFolder + "/pp.exe";
+#else
+  return programFolder + "/pp";
+#endif
+}
+
 // Puts the stand-in packer built with the tests (StandInPacker.cpp) into a
 // program folder under the packer's name: it writes its working folder and
 // each argument, one per line, to pp.log beside itself.
 inline void InstallStandInPacker(const QString& programFolder) {
-#ifdef Q_OS_WIN
-  const QString path = programFolder + "/pp.exe";
-#else
-  const QString path = programFolder + "/pp";
-#endif
+  const QString path = PackerPathIn(programFolder);
   QFile::remove(path);
   if (!QFile::copy(DRIB_STAND_IN_PACKER, path)) qFatal("could not copy the stand-in packer to %s", qPrintable(path));
   QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);

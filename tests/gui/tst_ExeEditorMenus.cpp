@@ -8,7 +8,9 @@
 #include <QtTest>
 #include <memory>
 
+#ifndef Q_OS_WIN
 #include <sys/stat.h>
+#endif
 
 #include "ExeFixture.h"
 #include "GuiTestSupport.h"
@@ -149,11 +151,14 @@ class TestExeEditorMenus : public QObject {
                                              << "read-only";
       QTest::addRow("%s, missing", action) << action << "missing"
                                            << "does not exist";
-      // Opening a pipe would wait for a writer; a device never ends.
+#ifndef Q_OS_WIN
+      // Opening a pipe would wait for a writer; a device never ends. (Made
+      // here as POSIX systems have them.)
       QTest::addRow("%s, named pipe", action) << action << "pipe"
                                               << "It is not a regular file.";
       QTest::addRow("%s, device", action) << action << "device"
                                           << "It is not a regular file.";
+#endif
     }
   }
   void anExecutableTheEditorCannotUseIsRefused() {
@@ -167,11 +172,13 @@ class TestExeEditorMenus : public QObject {
     QString path = fixture_.MakeExecutable("broken", defect == "short" ? needed - 1 : needed);
     if (defect == "read-only") QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
     if (defect == "missing") path = fixture_.dir.path() + "/none";
+#ifndef Q_OS_WIN
     if (defect == "pipe") {
       path = fixture_.dir.path() + "/pipe";
       QFile::remove(path);
       QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     }
+#endif
     if (defect == "device") path = "/dev/zero";
     const bool special = defect == "pipe" || defect == "device";
     const QByteArray before = special ? QByteArray() : ReadAll(path);  // reading a pipe would wait

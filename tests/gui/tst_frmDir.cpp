@@ -148,11 +148,18 @@ class TestFrmDir : public QObject {
     QCOMPARE(drives[0], QDir::homePath());
     QCOMPARE(drives[1], QDir::rootPath());
     QCOMPARE(QSet<QString>(drives.begin(), drives.end()).size(), drives.size());
+#ifdef Q_OS_WIN
+    // Every drive letter is a place a user keeps files.
+    QStringList letters;
+    for (const QFileInfo& drive : QDir::drives()) letters << drive.absolutePath();
+    QCOMPARE(drives.mid(1), letters);
+#else
     for (const QString& drive : drives.mid(2)) {
       const QStorageInfo volume(drive);
       QVERIFY2(drib::IsUserVolume({drive.toStdString(), volume.fileSystemType().toStdString()}), qPrintable(drive));
     }
     for (const char* system : {"/proc", "/sys", "/dev", "/dev/shm", "/run"}) QVERIFY(!drives.contains(system));
+#endif
 
     guitest::AnswerDialog([&](QDialog* dialog) {
       auto* list = guitest::Find<QComboBox>(dialog, "Drive1");

@@ -305,7 +305,7 @@ class TestFrmMain : public QObject {
   // Without a packer nothing is unpacked: the user is told, and nothing is
   // packed at close.
   void aPackerThatCannotStartIsReported() {
-    QVERIFY(QFile::remove(program_->path() + "/pp"));
+    QVERIFY(QFile::remove(PackerPathIn(program_->path())));
     QFile packed(DataFile("TEAM.013"));
     QVERIFY(packed.open(QIODevice::WriteOnly));
     packed.write("RNC\x01somebytes");
@@ -318,7 +318,7 @@ class TestFrmMain : public QObject {
     QVERIFY(QTest::qWaitFor([&] { return seen.size() == 2; }, 5000));
     QCOMPARE(seen[1].icon, QMessageBox::Critical);
     QVERIFY2(seen[1].text.startsWith(QString("The packer \"%1\" could not be started: ")
-                                         .arg(QDir::toNativeSeparators(program_->path() + "/pp"))),
+                                         .arg(QDir::toNativeSeparators(PackerPathIn(program_->path())))),
              qPrintable(seen[1].text));
     QVERIFY2(seen[1].text.endsWith("\nNothing was unpacked."), qPrintable(seen[1].text));
     QVERIFY(!window_->amigaFilesUnpacked);
@@ -340,7 +340,7 @@ class TestFrmMain : public QObject {
     Action("mnuLoadTfile")->trigger();
     QVERIFY(QTest::qWaitFor([&] { return PackerCalls(program_->path()).size() == 1; }, 5000));
     QCOMPARE(PackerCalls(program_->path())[0],
-             (QStringList{QDir(program_->path() + "/my teams").canonicalPath(), "u", path}));
+             (QStringList{QDir(program_->path() + "/my teams").canonicalPath(), "u", QDir::toNativeSeparators(path)}));
     QVERIFY(!window_->amigaFilesUnpacked);
     window_->close();
     QTest::qWait(300);
@@ -352,7 +352,7 @@ class TestFrmMain : public QObject {
     QVERIFY(QFile::copy(DataFile("TEAM.080"), path));
     ChooseFileInDialog(path);
     Action("mnuLoadTfile")->trigger();
-    QCOMPARE(window_->sourcePath(), path);
+    QCOMPARE(window_->sourcePath(), QDir::toNativeSeparators(path));
     QCOMPARE(List("cmbTeams")->count(), 4);
     QVERIFY(Find<QPushButton>(window_.get(), "cmdSave")->isEnabled());
     Box("txtCoach")->setText("NEW COACH");

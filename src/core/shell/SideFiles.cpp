@@ -23,7 +23,10 @@ std::string LogoFileName(int generalNumber) { return std::to_string(generalNumbe
 
 std::optional<std::filesystem::path> FindFileWithoutCase(const std::filesystem::path& folder, std::string_view name) {
   const std::filesystem::path exact = folder / std::string(name);
+#ifndef _WIN32
+  // Where names differ by case, the exact name is the name the folder has.
   if (IsRegularFile(exact)) return exact;
+#endif
   std::optional<std::filesystem::path> found;
   std::string foundName;
   std::error_code ec;
@@ -37,6 +40,12 @@ std::optional<std::filesystem::path> FindFileWithoutCase(const std::filesystem::
       foundName = entryName;
     }
   }
+#ifdef _WIN32
+  // Windows opens the exact name whatever the case of the name on disk; the
+  // listing gave that name as the folder spells it, for messages. A folder
+  // that cannot be listed may still open the file.
+  if (!found && IsRegularFile(exact)) return exact;
+#endif
   return found;
 }
 

@@ -18,7 +18,8 @@ std::string LogoFileName(int generalNumber);
 // The regular file (after following links) of that name in the folder,
 // whatever the case of its letters: the exact name first, else the first
 // match in name order, so folders copied from Windows ("7404.BMP") serve.
-// None when there is no such file or the folder cannot be listed.
+// On Windows, where any case opens the file, the name as the folder spells
+// it. None when there is no such file or the folder cannot be listed.
 std::optional<std::filesystem::path> FindFileWithoutCase(const std::filesystem::path& folder, std::string_view name);
 
 }  // namespace drib
