@@ -19,7 +19,8 @@ std::string LogoFileName(int generalNumber);
 // whatever the case of its letters: the exact name first, else the first
 // match in name order, so folders copied from Windows ("7404.BMP") serve.
 // On Windows, where any case opens the file, the name as the folder spells
-// it. None when there is no such file or the folder cannot be listed.
+// it. None when there is no such file, or when the folder cannot be listed
+// and the exact name is not there.
 std::optional<std::filesystem::path> FindFileWithoutCase(const std::filesystem::path& folder, std::string_view name);
 
 }  // namespace drib
