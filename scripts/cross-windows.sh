@@ -171,5 +171,7 @@ LINUX_BUILD_DIR=build
 cmake --build "$LINUX_BUILD_DIR" -j "$(nproc)" --target tst_SkillEditSave
 
 # The windows need a display: one virtual display for all the checks.
-timeout 3600 xvfb-run -a -s "-screen 0 1280x1024x24" \
+# About half an hour on an idle machine of two cores; the limit is for a
+# hang, not for a busy machine.
+timeout 7200 xvfb-run -a -s "-screen 0 1280x1024x24" \
   scripts/windows-gui-checks.sh "$BUILD_DIR" "$LINUX_BUILD_DIR"
